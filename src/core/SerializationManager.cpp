@@ -206,25 +206,27 @@ void SerializationManager::SaveFile(std::string_view key, bool value) {
   WriteText(key, value ? "True" : "False");
 }
 
+template <class T>
+T SerializationManager::ReadParsed(std::string_view key, T defaultValue,
+                                   std::optional<T> (*parse)(std::string_view), std::string_view what) {
+  std::optional<std::string> text = ReadText(key);
+  if (!text) return defaultValue;
+  if (std::optional<T> value = parse(*text)) return *value;
+  engine::Log::Warningf("Save store: \"{}\" does not hold {}; reading the default", Printable(key), what);
+  return defaultValue;
+}
+
 std::string SerializationManager::ReadFileString(std::string_view key, std::string_view defaultValue) {
   std::optional<std::string> text = ReadText(key);
   return text ? *text : std::string(defaultValue);
 }
 
 int32_t SerializationManager::ReadFileInt(std::string_view key, int32_t defaultValue) {
-  std::optional<std::string> text = ReadText(key);
-  if (!text) return defaultValue;
-  if (std::optional<int32_t> value = ParseInt(*text)) return *value;
-  engine::Log::Warningf("Save store: \"{}\" does not hold an integer; reading the default", Printable(key));
-  return defaultValue;
+  return ReadParsed(key, defaultValue, ParseInt, "an integer");
 }
 
 bool SerializationManager::ReadFileBool(std::string_view key, bool defaultValue) {
-  std::optional<std::string> text = ReadText(key);
-  if (!text) return defaultValue;
-  if (std::optional<bool> value = ParseBool(*text)) return *value;
-  engine::Log::Warningf("Save store: \"{}\" does not hold a flag; reading the default", Printable(key));
-  return defaultValue;
+  return ReadParsed(key, defaultValue, ParseBool, "a flag");
 }
 
 }  // namespace freekick

@@ -48,6 +48,9 @@ class SerializationManager {
   // The file's text without a leading byte-order mark; nothing when there is no file or it cannot be read.
   static std::optional<std::string> ReadText(std::string_view key);
   static void WriteText(std::string_view key, std::string_view text);
+  template <class T>
+  static T ReadParsed(std::string_view key, T defaultValue, std::optional<T> (*parse)(std::string_view),
+                      std::string_view what);
 };
 
 }  // namespace freekick
