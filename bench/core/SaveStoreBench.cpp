@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/SerializationManager.h"
+#include "engine/platform/Files.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ class BenchFolder {
   BenchFolder() {
     std::string pattern = (std::filesystem::current_path() / "bench-save-XXXXXX").string();
     if (::mkdtemp(pattern.data())) folder_ = pattern;
-    freekick::SerializationManager::SetDataFolder(folder_);
+    engine::Files::SetDataDir(folder_);
   }
   ~BenchFolder() {
     std::error_code ignored;

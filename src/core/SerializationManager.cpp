@@ -1,36 +1,15 @@
 #include "core/SerializationManager.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
-#include <cstdlib>
-#include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 
 namespace freekick {
 namespace {
 
 constexpr std::string_view kExtension = ".dat";
-constexpr std::string_view kTemporary = ".tmp";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-std::filesystem::path& Folder() {
-  static std::filesystem::path folder;
-  return folder;
-}
-
-std::filesystem::path PlatformDataFolder() {
-  if (const char* dir = std::getenv("FREEKICK_DATA_DIR"); dir && *dir) return dir;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-    return std::filesystem::path(xdg) / "freekick";
-  if (const char* home = std::getenv("HOME"); home && *home)
-    return std::filesystem::path(home) / ".local" / "share" / "freekick";
-  return "freekick-data";
-}
 
 // Keys reach the log escaped, so a refused key with a NUL or a line break stays one readable line.
 std::string Printable(std::string_view key) {
@@ -65,48 +44,7 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    if (n == 0) {
-      errno = EIO;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
-
-int OpenTemporary(const std::filesystem::path& path) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd >= 0 || errno != ENOENT) return fd;
-  // The folder itself is missing: a fresh install writes its first key.
-  std::error_code error;
-  std::filesystem::create_directories(path.parent_path(), error);
-  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-}
-
-// The rename is on disk only once the folder is synced; until then a power cut may bring back the old
-// value, which is allowed, but never a torn one.
-void SyncFolder(const std::filesystem::path& folder) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 }  // namespace
-
-void SerializationManager::SetDataFolder(const std::filesystem::path& folder) {
-  Folder() = folder;
-}
-
-const std::filesystem::path& SerializationManager::dataFolder() {
-  if (Folder().empty()) Folder() = PlatformDataFolder();
-  return Folder();
-}
 
 bool SerializationManager::IsSafeKey(std::string_view key) {
   if (key.empty()) return false;
@@ -118,7 +56,7 @@ std::filesystem::path SerializationManager::PathOf(std::string_view key) {
   if (!IsSafeKey(key)) return {};
   std::string name(key);
   name += kExtension;
-  return dataFolder() / name;
+  return engine::Files::DataDir() / name;
 }
 
 std::optional<int32_t> SerializationManager::ParseInt(std::string_view text) {
@@ -146,20 +84,7 @@ void SerializationManager::WriteText(std::string_view key, std::string_view text
     engine::Log::Warningf("Save store: refused key \"{}\"; nothing written", Printable(key));
     return;
   }
-  std::filesystem::path temporary = path;
-  temporary += std::string(kTemporary);
-
-  int fd = OpenTemporary(temporary);
-  int error = fd < 0 ? errno : 0;
-  if (!error && !(WriteAll(fd, text) && ::fsync(fd) == 0)) error = errno;
-  if (fd >= 0 && ::close(fd) != 0 && !error) error = errno;
-  if (!error && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
-  if (error) {
-    if (fd >= 0) ::unlink(temporary.c_str());
-    engine::Log::Errorf("Save store: cannot write \"{}\": {}", Printable(key), std::strerror(error));
-    return;
-  }
-  SyncFolder(path.parent_path());
+  engine::Files::WriteAtomic(path, text);
 }
 
 std::optional<std::string> SerializationManager::ReadText(std::string_view key) {
@@ -168,29 +93,8 @@ std::optional<std::string> SerializationManager::ReadText(std::string_view key) 
     engine::Log::Warningf("Save store: refused key \"{}\"; reading the default", Printable(key));
     return std::nullopt;
   }
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno != ENOENT) {
-      engine::Log::Errorf("Save store: cannot read \"{}\": {}", Printable(key), std::strerror(errno));
-    }
-    return std::nullopt;
-  }
-  std::string text;
-  char buffer[4096];
-  bool failed = false;
-  for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) failed = true;
-    if (n <= 0) break;
-    text.append(buffer, static_cast<size_t>(n));
-  }
-  ::close(fd);
-  if (failed) {
-    engine::Log::Errorf("Save store: cannot read \"{}\"", Printable(key));
-    return std::nullopt;
-  }
-  if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
+  std::optional<std::string> text = engine::Files::Read(path);
+  if (text && text->starts_with(kByteOrderMark)) text->erase(0, kByteOrderMark.size());
   return text;
 }
 

@@ -11,9 +11,8 @@ namespace freekick {
 // The save store: the player's progress as one small text file per key ("<key>.dat") in the data
 // folder. Nothing is cached; every read opens the file and every write replaces it.
 //
-// A write never leaves a torn value: the bytes go to a temporary file in the same folder, which is
-// flushed to disk and renamed over the old file, and the folder is synced. A key becomes a file name,
-// so a key that could name something outside the folder is refused (logged; a refused write stores
+// A write never leaves a torn value (engine::Files::WriteAtomic replaces the file). A key becomes a file
+// name, so a key that could name something outside the folder is refused (logged; a refused write stores
 // nothing, a refused read returns the default). A file whose text does not parse reads as the default
 // and logs its key. Nothing here throws.
 class SerializationManager {
@@ -31,13 +30,9 @@ class SerializationManager {
   static int32_t ReadFileInt(std::string_view key, int32_t defaultValue);
   static bool ReadFileBool(std::string_view key, bool defaultValue);
 
-  // The folder the files live in. Until set, the platform's data folder.
-  static void SetDataFolder(const std::filesystem::path& folder);
-  static const std::filesystem::path& dataFolder();
-
   // Empty, or holding a path separator, "..", or a NUL: such a key could leave the data folder.
   static bool IsSafeKey(std::string_view key);
-  // The file of a key; empty for a refused key.
+  // The file of a key in the data folder (engine::Files::DataDir); empty for a refused key.
   static std::filesystem::path PathOf(std::string_view key);
 
   // The two parsed forms, as a read applies them to a file's text (byte-order mark already removed).
@@ -45,7 +40,7 @@ class SerializationManager {
   static std::optional<bool> ParseBool(std::string_view text);
 
  private:
-  // The file's text without a leading byte-order mark; nothing when there is no file or it cannot be read.
+  // The file's text without a leading byte-order mark; nothing when there is no file.
   static std::optional<std::string> ReadText(std::string_view key);
   static void WriteText(std::string_view key, std::string_view text);
   template <class T>

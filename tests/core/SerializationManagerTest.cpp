@@ -120,7 +120,7 @@ TEST_F(SerializationManagerTest, FilesWrittenElsewhereParseAsTheStoreReadsThem) 
 
 TEST_F(SerializationManagerTest, RefusedKeysTouchNoFileAndReadTheDefault) {
   fs::create_directories(folder_ / "inner");
-  SerializationManager::SetDataFolder(folder_ / "inner");
+  engine::Files::SetDataDir(folder_ / "inner");
   const std::string keys[] = {"", "a/b", "/abs", "../coins", "..", "x..y", "a\\b", std::string("co\0ins", 6)};
   for (const std::string& key : keys) {
     SCOPED_TRACE(testing::Message() << "key \"" << key << "\"");
@@ -159,20 +159,19 @@ TEST_F(SerializationManagerTest, AWriteReplacesTheFileAndLeavesNothingElseBehind
 }
 
 TEST_F(SerializationManagerTest, AFreshInstallCreatesTheFolderOnItsFirstWrite) {
-  SerializationManager::SetDataFolder(folder_ / "not" / "yet");
+  engine::Files::SetDataDir(folder_ / "not" / "yet");
   SerializationManager::SaveFile("coins", 12);
   EXPECT_EQ(SerializationManager::ReadFileInt("coins", 0), 12);
 }
 
-TEST_F(SerializationManagerTest, AFailedWriteKeepsTheOldValueAndAFailedReadGivesTheDefault) {
+TEST_F(SerializationManagerTest, AFailedWriteIsLoggedAndKeepsWhatWasThere) {
   SerializationManager::SaveFile("coins", 40);
-  // A folder where the file should be: the rename cannot replace it, the read cannot read it.
+  // A folder where the file should be: the rename cannot replace it, and reading it gives no number.
   fs::create_directory(folder_ / "lives.dat");
   engine::LogCapture log;
   SerializationManager::SaveFile("lives", 3);
-  EXPECT_TRUE(log.Contains("cannot write \"lives\"", engine::LogLevel::Error));
+  EXPECT_TRUE(log.Contains("lives.dat", engine::LogLevel::Error));
   EXPECT_EQ(SerializationManager::ReadFileInt("lives", 10), 10);
-  EXPECT_TRUE(log.Contains("cannot read \"lives\"", engine::LogLevel::Error));
   EXPECT_EQ(Listing(), (std::vector<std::string>{"coins.dat", "lives.dat"}));
   EXPECT_EQ(SerializationManager::ReadFileInt("coins", 0), 40);
 }

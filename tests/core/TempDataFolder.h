@@ -6,20 +6,21 @@
 #include <filesystem>
 #include <string>
 
-#include "core/SerializationManager.h"
+#include "engine/platform/Files.h"
 
 namespace freekick {
 
-// Points the save store at a fresh folder for one test and removes it afterwards.
+// Points the data folder (save store, preferences) at a fresh folder for one test and removes it afterwards.
 class TempDataFolder : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string pattern = (std::filesystem::temp_directory_path() / "freekick-test-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     folder_ = pattern;
-    SerializationManager::SetDataFolder(folder_);
+    engine::Files::SetDataDir(folder_);
   }
   void TearDown() override {
+    engine::Files::ResetDataDir();
     std::error_code ignored;
     std::filesystem::remove_all(folder_, ignored);
   }
