@@ -186,8 +186,12 @@ void WebClient::Pump() {
   for (auto& request : ready) {
     --pending_;
     request->done_.store(true, std::memory_order_release);
-    if (!request->result_.error.empty()) {
-      Log::Warningf("Web: GET {} failed: {}", ForLog(request->url()), request->result_.error);
+    const WebResult& result = request->result_;
+    if (result.error.empty()) {
+      Log::Debugf("Web: GET {} done ({}, {} bytes)", ForLog(request->url()), result.status,
+                  result.body.size());
+    } else {
+      Log::Warningf("Web: GET {} failed: {}", ForLog(request->url()), result.error);
     }
     WebRequest::Callback onDone = std::move(request->onDone_);
     if (onDone && !request->isCancelled()) onDone(*request);
