@@ -1,0 +1,11 @@
+#include "app/GameQueries.h"
+
+#include "app/ScenarioRunner.h"
+
+namespace freekick {
+
+void RegisterGameQueries() {
+  // Each subsystem adds its queries here as it joins the game.
+}
+
+}  // namespace freekick

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace freekick {
+
+struct Options {
+  bool headless = false;
+  std::string dataDir;
+  std::string assetsDir;
+  std::optional<std::uint64_t> seed;
+  std::string script;
+  int frames = -1;  // headless without a script: stop after this many frames (-1: run until stopped)
+  bool verbose = false;
+};
+
+// Parses the command line; returns an exit code when the program should stop at once (help, errors).
+std::optional<int> ParseOptions(int argc, char** argv, Options& options);
+
+}  // namespace freekick

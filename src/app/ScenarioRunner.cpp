@@ -1,0 +1,285 @@
+#include "app/ScenarioRunner.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <iostream>
+#include <sstream>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/App.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+
+namespace freekick {
+namespace {
+
+ScenarioRunner* g_current = nullptr;
+
+std::map<std::string, ScenarioRunner::Query>& Queries() {
+  static std::map<std::string, ScenarioRunner::Query> q;
+  return q;
+}
+std::map<std::string, ScenarioRunner::Command>& Commands() {
+  static std::map<std::string, ScenarioRunner::Command> c;
+  return c;
+}
+ScenarioRunner::Locator& TheLocator() {
+  static ScenarioRunner::Locator l;
+  return l;
+}
+
+std::optional<double> ParseNumber(const std::string& s) {
+  if (s.empty()) return std::nullopt;
+  double v = 0;
+  const char* end = s.data() + s.size();
+  auto [ptr, ec] = std::from_chars(s.data(), end, v);
+  if (ec != std::errc() || ptr != end) return std::nullopt;
+  return v;
+}
+
+const std::vector<std::string> kOps = {"==", "!=", "<=", ">=", "<", ">", "contains"};
+
+bool Compare(const std::string& actual, const std::string& op, const std::string& expected) {
+  if (op == "contains") return actual.find(expected) != std::string::npos;
+  const auto a = ParseNumber(actual);
+  const auto e = ParseNumber(expected);
+  if (a && e) {
+    if (op == "==") return std::fabs(*a - *e) <= 1e-6 * std::max(1.0, std::fabs(*e));
+    if (op == "!=") return std::fabs(*a - *e) > 1e-6 * std::max(1.0, std::fabs(*e));
+    if (op == "<") return *a < *e;
+    if (op == "<=") return *a <= *e;
+    if (op == ">") return *a > *e;
+    if (op == ">=") return *a >= *e;
+  }
+  if (op == "==") return actual == expected;
+  if (op == "!=") return actual != expected;
+  if (op == "<") return actual < expected;
+  if (op == "<=") return actual <= expected;
+  if (op == ">") return actual > expected;
+  if (op == ">=") return actual >= expected;
+  return false;
+}
+
+std::string Join(const std::vector<std::string>& words, size_t from) {
+  std::string out;
+  for (size_t i = from; i < words.size(); ++i) {
+    if (i > from) out += ' ';
+    out += words[i];
+  }
+  return out;
+}
+
+// The built-in queries: the ones every scene answers.
+void RegisterBuiltins() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  ScenarioRunner::RegisterQuery("scene", {false, [](const std::string&) -> std::optional<std::string> {
+                                            return engine::SceneManager::activeSceneName();
+                                          }, {}});
+  ScenarioRunner::RegisterQuery(
+      "visible", {true, [](const std::string& name) -> std::optional<std::string> {
+                    engine::World* w = engine::World::Current();
+                    return (w && w->Find(name)) ? "true" : "false";
+                  }, {}});
+}
+
+}  // namespace
+
+std::vector<std::string> SplitScenarioLine(const std::string& line) {
+  std::vector<std::string> words;
+  std::string word;
+  bool quoted = false, any = false;
+  for (char ch : line) {
+    if (ch == '"') {
+      quoted = !quoted;
+      any = true;
+    } else if (!quoted && (ch == ' ' || ch == '\t' || ch == '\r')) {
+      if (any) words.push_back(word);
+      word.clear();
+      any = false;
+    } else if (!quoted && ch == '#') {
+      break;
+    } else {
+      word += ch;
+      any = true;
+    }
+  }
+  if (any) words.push_back(word);
+  return words;
+}
+
+ScenarioRunner::ScenarioRunner(engine::App& app, std::ostream& out, std::ostream& err)
+    : app_(app), out_(out), err_(err), previous_(g_current) {
+  g_current = this;
+  RegisterBuiltins();
+  sceneSubscription_ = app_.world().sceneLoaded.Add([this](const std::string& name) {
+    Emit({{"event", "scene"}, {"name", name}});
+  });
+}
+
+ScenarioRunner::~ScenarioRunner() {
+  app_.world().sceneLoaded.Remove(sceneSubscription_);
+  if (g_current == this) g_current = previous_;
+}
+
+ScenarioRunner* ScenarioRunner::Current() { return g_current; }
+
+void ScenarioRunner::RegisterQuery(const std::string& name, Query query) { Queries()[name] = std::move(query); }
+void ScenarioRunner::RegisterCommand(const std::string& name, Command command) {
+  Commands()[name] = std::move(command);
+}
+void ScenarioRunner::SetLocator(Locator locator) { TheLocator() = std::move(locator); }
+const std::map<std::string, ScenarioRunner::Query>& ScenarioRunner::queries() { return Queries(); }
+
+void ScenarioRunner::Emit(const nlohmann::ordered_json& event) { out_ << event.dump() << std::endl; }
+
+void ScenarioRunner::Frames(int count) {
+  for (int i = 0; i < count; ++i) app_.RunFrame();
+}
+
+void ScenarioRunner::WaitSeconds(double seconds) {
+  Frames(static_cast<int>(std::lround(std::max(0.0, seconds) * 60.0)));
+}
+
+engine::Vector2 ScenarioRunner::ToPixels(double fx, double fy) const {
+  return {static_cast<float>(fx * engine::Screen::width()), static_cast<float>(fy * engine::Screen::height())};
+}
+
+void ScenarioRunner::Tap(engine::Vector2 pixels) {
+  engine::Input::FeedPointer(true, pixels);
+  Frames(1);
+  engine::Input::FeedPointer(false, pixels);
+  Frames(1);
+}
+
+void ScenarioRunner::Swipe(engine::Vector2 from, engine::Vector2 to, double seconds) {
+  const int steps = std::max(1, static_cast<int>(std::lround(seconds * 60.0)));
+  engine::Input::FeedPointer(true, from);
+  Frames(1);
+  for (int i = 1; i <= steps; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(steps);
+    engine::Input::FeedPointer(true, from + (to - from) * t);
+    Frames(1);
+  }
+  engine::Input::FeedPointer(false, to);
+  Frames(1);
+}
+
+int ScenarioRunner::Run(std::istream& script) {
+  std::string text;
+  while (std::getline(script, text)) {
+    ++line_;
+    const auto tokens = SplitScenarioLine(text);
+    if (tokens.empty()) continue;
+    const std::string error = Execute(tokens);
+    if (!error.empty()) {
+      Emit({{"event", "error"}, {"line", line_}, {"command", tokens[0]}, {"message", error}});
+      err_ << "line " << line_ << ": " << error << std::endl;
+      return 2;
+    }
+  }
+  return failed_ ? 1 : 0;
+}
+
+std::string ScenarioRunner::Execute(const std::vector<std::string>& t) {
+  const std::string& cmd = t[0];
+  auto number = [&](size_t i) { return i < t.size() ? ParseNumber(t[i]) : std::nullopt; };
+  if (cmd == "scene") {
+    if (t.size() != 2) return "usage: scene NAME";
+    if (!engine::SceneManager::Lookup(t[1])) return "no scene named \"" + t[1] + "\"";
+    engine::SceneManager::LoadScene(t[1]);
+    Frames(2);  // the load happens at the end of the first frame; the second runs Start
+    return {};
+  }
+  if (cmd == "wait") {
+    if (t.size() != 2 || !number(1)) return "usage: wait SECONDS";
+    WaitSeconds(*number(1));
+    return {};
+  }
+  if (cmd == "frames") {
+    if (t.size() != 2 || !number(1)) return "usage: frames N";
+    Frames(static_cast<int>(*number(1)));
+    return {};
+  }
+  if (cmd == "tap") {
+    if (t.size() == 3 && number(1) && number(2)) {
+      Tap(ToPixels(*number(1), *number(2)));
+      return {};
+    }
+    if (t.size() != 2) return "usage: tap NAME | tap X Y";
+    const auto where = TheLocator() ? TheLocator()(t[1]) : std::nullopt;
+    if (!where) return "no visible UI object named \"" + t[1] + "\"";
+    Tap(*where);
+    return {};
+  }
+  if (cmd == "swipe") {
+    if ((t.size() != 5 && t.size() != 6) || !number(1) || !number(2) || !number(3) || !number(4) ||
+        (t.size() == 6 && !number(5))) {
+      return "usage: swipe X1 Y1 X2 Y2 [SECONDS]";
+    }
+    Swipe(ToPixels(*number(1), *number(2)), ToPixels(*number(3), *number(4)), t.size() == 6 ? *number(5) : 0.15);
+    return {};
+  }
+  if (cmd == "set") return Set(t);
+  if (cmd == "expect") return Expect(t);
+  if (cmd == "dump") return Dump();
+  auto it = Commands().find(cmd);
+  if (it != Commands().end()) return it->second(*this, std::vector<std::string>(t.begin() + 1, t.end()));
+  return "unknown command \"" + cmd + "\"";
+}
+
+std::string ScenarioRunner::Set(const std::vector<std::string>& t) {
+  if (t.size() < 3) return "usage: set QUERY [ARGUMENT] VALUE";
+  auto it = Queries().find(t[1]);
+  if (it == Queries().end() || !it->second.set) return "\"" + t[1] + "\" cannot be set";
+  const bool arg = it->second.takesArgument;
+  if (arg && t.size() < 4) return "usage: set " + t[1] + " ARGUMENT VALUE";
+  const std::string argument = arg ? t[2] : std::string();
+  const std::string value = Join(t, arg ? 3 : 2);
+  if (!it->second.set(argument, value)) return "cannot set " + t[1] + " to \"" + value + "\"";
+  return {};
+}
+
+std::string ScenarioRunner::Expect(const std::vector<std::string>& t) {
+  if (t.size() < 4) return "usage: expect QUERY [ARGUMENT] OP VALUE";
+  auto it = Queries().find(t[1]);
+  if (it == Queries().end()) return "unknown query \"" + t[1] + "\"";
+  const bool arg = it->second.takesArgument;
+  const size_t opIndex = arg ? 3 : 2;
+  if (t.size() < opIndex + 1 || std::find(kOps.begin(), kOps.end(), t[opIndex]) == kOps.end()) {
+    return "usage: expect " + t[1] + (arg ? " ARGUMENT" : "") + " OP VALUE (OP is == != < <= > >= contains)";
+  }
+  const std::string argument = arg ? t[2] : std::string();
+  const std::string& op = t[opIndex];
+  const std::string expected = Join(t, opIndex + 1);
+  const std::optional<std::string> actual = it->second.get(argument);
+  const bool ok = actual && Compare(*actual, op, expected);
+  nlohmann::ordered_json e = {{"event", "expect"}, {"line", line_}, {"query", t[1]}};
+  if (arg) e["argument"] = argument;
+  e["op"] = op;
+  e["value"] = expected;
+  e["actual"] = actual ? nlohmann::ordered_json(*actual) : nlohmann::ordered_json(nullptr);
+  e["ok"] = ok;
+  Emit(e);
+  if (!ok) {
+    failed_ = true;
+    err_ << "line " << line_ << ": expect " << Join(t, 1) << " failed: actual "
+         << (actual ? "\"" + *actual + "\"" : std::string("(not available)")) << std::endl;
+  }
+  return {};
+}
+
+std::string ScenarioRunner::Dump() {
+  nlohmann::ordered_json e = {{"event", "dump"}};
+  for (const auto& [name, q] : Queries()) {
+    if (q.takesArgument) continue;
+    const auto v = q.get("");
+    e[name] = v ? nlohmann::ordered_json(*v) : nlohmann::ordered_json(nullptr);
+  }
+  Emit(e);
+  return {};
+}
+
+}  // namespace freekick

@@ -1,0 +1,360 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+
+namespace engine {
+namespace {
+World* g_current = nullptr;
+}
+
+World::World() : previous_(g_current) { g_current = this; }
+
+World::~World() {
+  // Destroy everything so OnDisable/OnDestroy run and handlers leave the static events.
+  for (GameObject* root : rootObjects()) DestroyImmediate(root);
+  routines_.Cleanup();
+  graveyardComponents_.clear();
+  graveyardObjects_.clear();
+  objects_.clear();
+  systems_.clear();
+  if (g_current == this) g_current = previous_;
+}
+
+World* World::Current() { return g_current; }
+
+GameObject& World::CreateGameObject(std::string name, Transform* parent) {
+  auto owned = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject& go = *owned;
+  go.registryIndex_ = objects_.size();
+  objects_.push_back(std::move(owned));
+  if (parent) go.transform().SetParent(parent, false);
+  return go;
+}
+
+GameObject& World::Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation,
+                               Transform* parent) {
+  BuildScope scope(*this);
+  GameObject& root = prefab(*this);
+  if (parent) root.transform().SetParent(parent, false);
+  root.transform().SetPosition(position);
+  root.transform().SetRotation(rotation);
+  return root;
+}
+
+GameObject& World::Instantiate(const Prefab& prefab, Transform* parent) {
+  BuildScope scope(*this);
+  GameObject& root = prefab(*this);
+  if (parent) root.transform().SetParent(parent, false);
+  return root;
+}
+
+void World::RegisterComponent(Component& c) {
+  components_.push_back(&c);
+  RefreshComponent(c);
+}
+
+void World::RefreshComponent(Component& c) {
+  if (c.destroyed_) return;
+  if (building()) {
+    if (!c.pendingRefresh_) {
+      c.pendingRefresh_ = true;
+      pendingRefresh_.push_back(&c);
+    }
+    return;
+  }
+  GameObject& go = c.gameObject();
+  bool active = go.activeInHierarchy();
+  if (active && !c.awoken_) {
+    c.awoken_ = true;
+    c.Awake();
+    if (c.destroyed_) return;
+    active = go.activeInHierarchy();
+  }
+  const bool shouldBeLive = active && c.enabled_;
+  if (shouldBeLive && !c.live_) {
+    c.live_ = true;
+    c.OnEnable();
+  } else if (!shouldBeLive && c.live_) {
+    c.live_ = false;
+    c.OnDisable();
+  }
+  if (!go.activeInHierarchy()) routines_.StopAll(&c);
+}
+
+void World::CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
+  out.push_back(&root);
+  for (Transform* child : root.transform().children()) CollectSubtree(child->gameObject(), out);
+}
+
+void World::RefreshSubtree(GameObject& root) {
+  std::vector<GameObject*> subtree;
+  CollectSubtree(root, subtree);
+  std::vector<Component*> comps;
+  for (GameObject* go : subtree) {
+    for (auto& c : go->components_) comps.push_back(c.get());
+  }
+  // Callbacks may destroy components of this list; their memory stays until the frame ends.
+  for (Component* c : comps) RefreshComponent(*c);
+}
+
+void World::EndBuild() {
+  if (--buildDepth_ > 0) return;
+  std::vector<Component*> pending;
+  pending.swap(pendingRefresh_);
+  for (Component* c : pending) {
+    c->pendingRefresh_ = false;
+    RefreshComponent(*c);
+  }
+}
+
+void World::AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system) {
+  orderedSystems_.push_back(system.get());
+  std::stable_sort(orderedSystems_.begin(), orderedSystems_.end(),
+                   [](WorldSystem* a, WorldSystem* b) { return a->order() < b->order(); });
+  systems_.emplace(type, std::move(system));
+}
+
+template <class F>
+void World::ForEachLive(F&& f) {
+  // Components added during the phase wait for the next frame.
+  const size_t count = components_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c && c->live_ && c->started_) f(*c);
+  }
+}
+
+void World::RunFixedSteps() {
+  while (clock_.NextFixedStep()) {
+    clock_.inFixedStep = true;
+    ForEachLive([](Component& c) { c.FixedUpdate(); });
+    routines_.ResumeFixedStep();
+    for (WorldSystem* s : orderedSystems_) s->FixedStep(Clock::kFixedDeltaTime);
+    clock_.inFixedStep = false;
+  }
+}
+
+void World::RunStarts() {
+  // Components that become live during a Start also start before this frame's Update.
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c && c->live_ && !c->started_) {
+      c->started_ = true;
+      c->Start();
+    }
+  }
+}
+
+void World::Step(double realDelta) {
+  clock_.BeginFrame(realDelta);
+  RunFixedSteps();
+  RunStarts();
+  ForEachLive([](Component& c) { c.Update(); });
+  routines_.ResumeFrame();
+  timers_.RunDue(clock_.time);
+  for (WorldSystem* s : orderedSystems_) s->Animate(clock_.deltaTime);
+  ForEachLive([](Component& c) { c.LateUpdate(); });
+  for (WorldSystem* s : orderedSystems_) s->Render();
+  ForEachLive([](Component& c) { c.OnGUI(); });
+  routines_.ResumeEndOfFrame();
+  ProcessDestroyQueue();
+  for (WorldSystem* s : orderedSystems_) s->FrameEnd();
+  routines_.Cleanup();
+  ReleaseGraveyard();
+  LoadPendingScene();
+  CompactRegistries();
+}
+
+void World::Destroy(GameObject* object, float delay) {
+  if (!object || object->destroyed_) return;
+  if (delay > 0) {
+    timers_.Schedule(object, "", clock_.time + delay, -1, [this, object] { Destroy(object, 0); });
+    return;
+  }
+  if (std::find(destroyQueue_.begin(), destroyQueue_.end(), object) != destroyQueue_.end()) return;
+  destroyQueue_.push_back(object);
+  destroyQueueTokens_.push_back(object->lifeToken());
+}
+
+void World::Destroy(Component* component, float delay) {
+  if (!component || component->destroyed_) return;
+  if (delay > 0) {
+    timers_.Schedule(component, "", clock_.time + delay, -1, [this, component] { DestroyImmediate(component); });
+    return;
+  }
+  destroyComponentQueue_.push_back(component);
+  destroyComponentTokens_.push_back(component->lifeToken());
+}
+
+void World::ProcessDestroyQueue() {
+  std::vector<GameObject*> queue;
+  std::vector<Object::LifeToken> tokens;
+  queue.swap(destroyQueue_);
+  tokens.swap(destroyQueueTokens_);
+  for (size_t i = 0; i < queue.size(); ++i) {
+    if (!tokens[i].expired()) DestroyImmediate(queue[i]);
+  }
+  std::vector<Component*> comps;
+  comps.swap(destroyComponentQueue_);
+  tokens.clear();
+  tokens.swap(destroyComponentTokens_);
+  for (size_t i = 0; i < comps.size(); ++i) {
+    if (!tokens[i].expired()) DestroyImmediate(comps[i]);
+  }
+}
+
+void World::DestroyImmediate(Component* c) {
+  if (!c || c->destroyed_) return;
+  if (c->live_) {
+    c->live_ = false;
+    c->OnDisable();
+  }
+  c->destroyed_ = true;
+  if (c->awoken_) c->OnDestroy();
+  routines_.StopAll(c);
+  timers_.CancelAll(c);
+  c->EndLife();
+  auto& list = c->gameObject_->components_;
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    if (it->get() == c) {
+      graveyardComponents_.push_back(std::move(*it));
+      list.erase(it);
+      break;
+    }
+  }
+  std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+  hasHoles_ = true;
+}
+
+void World::DestroyImmediate(GameObject* object) {
+  if (!object || object->destroyed_) return;
+  std::vector<GameObject*> subtree;
+  CollectSubtree(*object, subtree);
+  for (GameObject* go : subtree) go->destroyed_ = true;
+  for (GameObject* go : subtree) {
+    for (size_t i = 0; i < go->components_.size(); ++i) {
+      Component* c = go->components_[i].get();
+      if (c->live_) {
+        c->live_ = false;
+        c->OnDisable();
+      }
+    }
+  }
+  for (GameObject* go : subtree) {
+    for (size_t i = 0; i < go->components_.size(); ++i) {
+      Component* c = go->components_[i].get();
+      if (c->destroyed_) continue;
+      c->destroyed_ = true;
+      if (c->awoken_) c->OnDestroy();
+      routines_.StopAll(c);
+      timers_.CancelAll(c);
+      c->EndLife();
+    }
+  }
+  object->transform().Detach();
+  for (GameObject* go : subtree) {
+    timers_.CancelAll(go);
+    go->EndLife();
+    Unregister(*go);
+  }
+}
+
+void World::Unregister(GameObject& go) {
+  for (auto& c : go.components_) {
+    std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
+  }
+  auto& slot = objects_[go.registryIndex_];
+  graveyardObjects_.push_back(std::move(slot));
+  hasHoles_ = true;
+}
+
+void World::ReleaseGraveyard() {
+  graveyardComponents_.clear();
+  graveyardObjects_.clear();
+}
+
+void World::CompactRegistries() {
+  if (!hasHoles_) return;
+  hasHoles_ = false;
+  objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
+  for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->registryIndex_ = i;
+  components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+}
+
+void World::DontDestroyOnLoad(GameObject* object) {
+  if (!object) return;
+  object->transform().SetParent(nullptr, true);
+  object->kept_ = true;
+}
+
+GameObject* World::Find(std::string_view path) const {
+  const size_t slash = path.find('/');
+  const std::string_view first = path.substr(0, slash);
+  for (const auto& o : objects_) {
+    if (!o || o->destroyed_ || o->name() != first) continue;
+    if (slash == std::string_view::npos) {
+      if (o->activeInHierarchy()) return o.get();
+      continue;
+    }
+    if (o->transform().parent()) continue;
+    Transform* t = o->transform().Find(path.substr(slash + 1));
+    if (t && t->gameObject().activeInHierarchy()) return &t->gameObject();
+  }
+  return nullptr;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+  for (const auto& o : objects_) {
+    if (o && !o->destroyed_ && o->tag() == tag && o->activeInHierarchy()) return o.get();
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  for (const auto& o : objects_) {
+    if (o && !o->destroyed_ && o->tag() == tag && o->activeInHierarchy()) out.push_back(o.get());
+  }
+  return out;
+}
+
+std::vector<GameObject*> World::rootObjects() const {
+  std::vector<GameObject*> out;
+  for (const auto& o : objects_) {
+    if (o && !o->destroyed_ && !o->transform().parent()) out.push_back(o.get());
+  }
+  return out;
+}
+
+size_t World::objectCount() const {
+  return std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return o && !o->destroyed_; });
+}
+
+void World::RequestSceneLoad(std::string name) { pendingScene_ = std::move(name); }
+
+void World::LoadPendingScene() {
+  if (pendingScene_.empty()) return;
+  const std::string name = std::move(pendingScene_);
+  pendingScene_.clear();
+  const SceneManager::SceneInfo* scene = SceneManager::Lookup(name);
+  if (!scene) {
+    Log::Errorf("Scene \"{}\" is not registered", name);
+    return;
+  }
+  for (GameObject* root : rootObjects()) {
+    if (!root->kept_) DestroyImmediate(root);
+  }
+  sceneName_ = scene->name;
+  sceneBuildIndex_ = scene->buildIndex;
+  {
+    BuildScope scope(*this);
+    scene->builder(*this);
+  }
+  CompactRegistries();
+  sceneLoaded.Raise(sceneName_);
+}
+
+}  // namespace engine

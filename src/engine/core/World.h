@@ -1,0 +1,165 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Time.h"
+#include "engine/core/TimerQueue.h"
+#include "engine/core/WorldSystem.h"
+
+namespace engine {
+
+// Builds an object tree and returns its root.
+using Prefab = std::function<GameObject&(World&)>;
+
+// Owns every game object and runs the frame:
+// input (by the app) -> fixed steps (FixedUpdate, fixed-step routines, systems' FixedStep) -> Start of
+// new live components -> Update -> frame and timed routines -> delayed calls -> systems' Animate ->
+// LateUpdate -> systems' Render and OnGUI -> end-of-frame routines -> deferred destruction -> pending
+// scene load.
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The world the static accessors (Time, SceneManager, ...) read: the most recent one alive.
+  static World* Current();
+
+  Clock& clock() { return clock_; }
+  const Clock& clock() const { return clock_; }
+  RoutineScheduler& routines() { return routines_; }
+  TimerQueue& timers() { return timers_; }
+
+  GameObject& CreateGameObject(std::string name = "GameObject", Transform* parent = nullptr);
+  GameObject& Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation,
+                          Transform* parent = nullptr);
+  GameObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+
+  // Destruction is deferred to the end of the frame (or `delay` seconds of game time later).
+  void Destroy(GameObject* object, float delay = 0.0f);
+  void Destroy(Component* component, float delay = 0.0f);
+  // Runs OnDisable/OnDestroy now; the memory is released at the end of the frame.
+  void DestroyImmediate(GameObject* object);
+  void DestroyImmediate(Component* component);
+  void DontDestroyOnLoad(GameObject* object);
+
+  // One frame of `realDelta` seconds of real time.
+  void Step(double realDelta);
+
+  // Active objects only; a path "a/b/c" walks from a root object.
+  GameObject* Find(std::string_view nameOrPath) const;
+  GameObject* FindWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  std::vector<GameObject*> rootObjects() const;
+  size_t objectCount() const;
+
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (Component* c : components_) {
+      if (!c || c->isDestroyed()) continue;
+      if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || c->gameObject().activeInHierarchy())) return t;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (Component* c : components_) {
+      if (!c || c->isDestroyed()) continue;
+      if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || c->gameObject().activeInHierarchy())) {
+        out.push_back(t);
+      }
+    }
+    return out;
+  }
+
+  // While a build scope is open, new components do not wake; when the outermost scope closes they
+  // wake in creation order (Awake then OnEnable per component), so builders can wire a whole tree.
+  class BuildScope {
+   public:
+    explicit BuildScope(World& world) : world_(world) { ++world_.buildDepth_; }
+    ~BuildScope() { world_.EndBuild(); }
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+
+   private:
+    World& world_;
+  };
+  bool building() const { return buildDepth_ > 0; }
+
+  // Systems are created on first use and live as long as the world.
+  template <class S>
+  S& System() {
+    auto it = systems_.find(typeid(S));
+    if (it != systems_.end()) return static_cast<S&>(*it->second);
+    auto owned = std::make_unique<S>(*this);
+    S& ref = *owned;
+    AddSystem(typeid(S), std::move(owned));
+    return ref;
+  }
+  template <class S>
+  S* FindSystem() const {
+    auto it = systems_.find(typeid(S));
+    return it == systems_.end() ? nullptr : static_cast<S*>(it->second.get());
+  }
+
+  // Scenes (see SceneManager for the registry).
+  void RequestSceneLoad(std::string name);
+  const std::string& sceneName() const { return sceneName_; }
+  int sceneBuildIndex() const { return sceneBuildIndex_; }
+  bool sceneLoadPending() const { return !pendingScene_.empty(); }
+  // Raised after a scene's builder ran and its objects woke.
+  Event<const std::string&> sceneLoaded;
+
+  // Used by GameObject and Component.
+  void RegisterComponent(Component& component);
+  void RefreshComponent(Component& component);
+  void RefreshSubtree(GameObject& root);
+
+ private:
+  void AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system);
+  void EndBuild();
+  void RunFixedSteps();
+  void RunStarts();
+  template <class F>
+  void ForEachLive(F&& f);
+  void ProcessDestroyQueue();
+  void ReleaseGraveyard();
+  void LoadPendingScene();
+  void CompactRegistries();
+  void CollectSubtree(GameObject& root, std::vector<GameObject*>& out);
+  void Unregister(GameObject& object);
+
+  Clock clock_;
+  RoutineScheduler routines_{clock_};
+  TimerQueue timers_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> components_;
+  std::vector<std::unique_ptr<GameObject>> graveyardObjects_;
+  std::vector<std::unique_ptr<Component>> graveyardComponents_;
+  std::vector<Object::LifeToken> destroyQueueTokens_;
+  std::vector<GameObject*> destroyQueue_;
+  std::vector<Component*> destroyComponentQueue_;
+  std::vector<Object::LifeToken> destroyComponentTokens_;
+  std::vector<Component*> pendingRefresh_;
+  std::unordered_map<std::type_index, std::unique_ptr<WorldSystem>> systems_;
+  std::vector<WorldSystem*> orderedSystems_;
+  int buildDepth_ = 0;
+  bool hasHoles_ = false;
+  std::string sceneName_;
+  int sceneBuildIndex_ = -1;
+  std::string pendingScene_;
+  World* previous_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace engine {
+
+// An engine service that takes part in the frame loop (physics, animation, rendering, audio).
+// Lower order runs first within a phase.
+class WorldSystem {
+ public:
+  virtual ~WorldSystem() = default;
+  virtual int order() const { return 0; }
+  // After FixedUpdate and the routines waiting for a fixed step; physics steps and reports here.
+  virtual void FixedStep(double dt) { (void)dt; }
+  // After delayed calls: animators and tweens.
+  virtual void Animate(double dt) { (void)dt; }
+  // After LateUpdate: draw the frame.
+  virtual void Render() {}
+  // Once per frame after deferred destruction.
+  virtual void FrameEnd() {}
+};
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#include "engine/platform/Assets.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+std::optional<fs::path>& RootOverride() {
+  static std::optional<fs::path> root;
+  return root;
+}
+
+fs::path ExecutableDir() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::current_path() : exe.parent_path();
+}
+
+fs::path DefaultRoot() {
+  if (const char* env = std::getenv("FREEKICK_ASSETS"); env && *env) return env;
+  const fs::path exeDir = ExecutableDir();
+  for (const fs::path& candidate : {exeDir / "assets", exeDir / ".." / "assets", exeDir / ".." / ".." / "assets"}) {
+    std::error_code ec;
+    if (fs::is_directory(candidate, ec)) return fs::weakly_canonical(candidate, ec);
+  }
+  return fs::current_path() / "assets";
+}
+
+bool SafeRelative(std::string_view path) {
+  if (path.empty() || path.front() == '/' || path.find('\0') != std::string_view::npos) return false;
+  for (const auto& part : fs::path(path)) {
+    if (part == "..") return false;
+  }
+  return true;
+}
+}  // namespace
+
+fs::path Assets::root() {
+  if (!RootOverride()) RootOverride() = DefaultRoot();
+  return *RootOverride();
+}
+
+void Assets::SetRoot(fs::path root) { RootOverride() = std::move(root); }
+
+std::optional<fs::path> Assets::Resolve(std::string_view path, std::initializer_list<std::string_view> extensions) {
+  if (!SafeRelative(path)) {
+    Log::Warningf("Asset path refused: \"{}\"", path);
+    return std::nullopt;
+  }
+  const fs::path base = root() / fs::path(path);
+  std::error_code ec;
+  if (fs::is_regular_file(base, ec)) return base;
+  for (std::string_view ext : extensions) {
+    fs::path withExt = base;
+    withExt += ext;
+    if (fs::is_regular_file(withExt, ec)) return withExt;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Assets::LoadText(std::string_view path) {
+  auto file = Resolve(path, {".txt", ".json", ".tsv"});
+  if (!file) {
+    Log::Warningf("Text asset not found: \"{}\"", path);
+    return std::nullopt;
+  }
+  return Files::Read(*file);
+}
+
+std::vector<Assets::Record> Assets::LoadRecordFolder(std::string_view folder) {
+  std::vector<Record> records;
+  if (!SafeRelative(folder)) {
+    Log::Warningf("Asset folder refused: \"{}\"", folder);
+    return records;
+  }
+  const fs::path dir = root() / fs::path(folder);
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) {
+    Log::Warningf("Asset folder not found: \"{}\"", folder);
+    return records;
+  }
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(dir, ec)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end(),
+            [](const fs::path& a, const fs::path& b) { return a.filename().string() < b.filename().string(); });
+  for (const fs::path& file : files) {
+    const std::string label = std::string(folder) + "/" + file.filename().string();
+    auto text = Files::Read(file);
+    if (!text) {
+      Log::Warningf("{}: cannot be read", label);
+      continue;
+    }
+    nlohmann::json data = nlohmann::json::parse(*text, nullptr, false);
+    if (data.is_discarded() || !data.is_object()) {
+      Log::Warningf("{}: not a JSON object; record skipped", label);
+      continue;
+    }
+    records.push_back({file.stem().string(), label, std::move(data)});
+  }
+  return records;
+}
+
+}  // namespace engine

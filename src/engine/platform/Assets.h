@@ -1,0 +1,53 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/platform/RecordReader.h"
+
+namespace engine {
+
+// Authored data under one root folder: text assets by path, files by path with an expected
+// extension, and record kinds as folders of JSON files loaded in file-name order.
+class Assets {
+ public:
+  // --assets, else $FREEKICK_ASSETS, else an "assets" folder next to the binary or above it.
+  static std::filesystem::path root();
+  static void SetRoot(std::filesystem::path root);
+
+  // Asset paths are relative and may not leave the root.
+  static std::optional<std::filesystem::path> Resolve(std::string_view path,
+                                                      std::initializer_list<std::string_view> extensions = {});
+  // A text asset by path, with or without its extension (".txt", ".json", ".tsv" are tried).
+  static std::optional<std::string> LoadText(std::string_view path);
+
+  struct Record {
+    std::string name;  // file name without ".json"
+    std::string file;  // folder/name.json, for messages
+    nlohmann::json data;
+  };
+  // Every JSON record of a folder in file-name order; a malformed file is logged and skipped.
+  static std::vector<Record> LoadRecordFolder(std::string_view folder);
+
+  // Records decoded with `decode`; the record keeps its file name in `name` when the decoder wants it.
+  template <class T>
+  static std::vector<T> LoadRecords(std::string_view folder,
+                                    const std::function<void(RecordReader&, const std::string& name, T&)>& decode) {
+    std::vector<T> out;
+    for (const Record& r : LoadRecordFolder(folder)) {
+      RecordReader reader(r.data, r.file);
+      T value{};
+      decode(reader, r.name, value);
+      out.push_back(std::move(value));
+    }
+    return out;
+  }
+};
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/platform/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+std::optional<fs::path>& Override() {
+  static std::optional<fs::path> dir;
+  return dir;
+}
+
+fs::path DefaultDataDir() {
+  if (const char* d = std::getenv("FREEKICK_DATA_DIR"); d && *d) return d;
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return fs::path(x) / "freekick";
+  if (const char* h = std::getenv("HOME"); h && *h) return fs::path(h) / ".local" / "share" / "freekick";
+  return fs::current_path() / "freekick-data";
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+void SyncFolder(const fs::path& folder) {
+  const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dfd < 0) return;
+  ::fsync(dfd);
+  ::close(dfd);
+}
+}  // namespace
+
+fs::path Files::DataDir() {
+  fs::path dir = Override().value_or(DefaultDataDir());
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  return dir;
+}
+
+void Files::SetDataDir(fs::path dir) { Override() = std::move(dir); }
+void Files::ResetDataDir() { Override().reset(); }
+
+bool Files::WriteAtomic(const fs::path& path, std::string_view bytes) {
+  static std::atomic<unsigned> counter{0};
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  const fs::path temp = folder / ("." + path.filename().string() + ".tmp" + std::to_string(::getpid()) + "-" +
+                                  std::to_string(counter++));
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    Log::Errorf("Cannot write {}: {}", path.string(), std::strerror(errno));
+    return false;
+  }
+  const bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  const int savedErrno = errno;
+  ::close(fd);
+  if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
+    Log::Errorf("Cannot write {}: {}", path.string(), std::strerror(ok ? errno : savedErrno));
+    fs::remove(temp, ec);
+    return false;
+  }
+  SyncFolder(folder);
+  return true;
+}
+
+std::optional<std::string> Files::Read(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return std::move(ss).str();
+}
+
+bool Files::Exists(const fs::path& path) {
+  std::error_code ec;
+  return fs::exists(path, ec);
+}
+
+bool Files::Remove(const fs::path& path) {
+  std::error_code ec;
+  return fs::remove(path, ec);
+}
+
+}  // namespace engine
