@@ -1,31 +1,33 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <string>
+#include <memory>
 
+#include "engine/TempDir.h"
 #include "engine/platform/Files.h"
 
 namespace freekick {
 
-// Points the data folder (save store, preferences) at a fresh folder for one test and removes it afterwards.
+// Points the data folder (save store, preferences) at a fresh folder for one test and removes it
+// afterwards.
 class TempDataFolder : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "freekick-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
+    temp_ = std::make_unique<testing_support::TempDir>();
+    folder_ = temp_->path();
     engine::Files::SetDataDir(folder_);
   }
   void TearDown() override {
     engine::Files::ResetDataDir();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
+    temp_.reset();
   }
 
   std::filesystem::path folder_;
+
+ private:
+  std::unique_ptr<testing_support::TempDir> temp_;
 };
 
 }  // namespace freekick
