@@ -12,9 +12,15 @@ namespace {
 // A kind's list: absent until first accessed, then loaded once from the kind's asset folder.
 template <class Kind>
 struct Catalog {
-  static inline std::optional<typename Kind::Items> list;
+  static std::optional<typename Kind::Items>& Slot() {
+    // Never destroyed at exit: a record leaves its kind's selection event when destroyed, and by then
+    // that static event may be gone.
+    static auto* list = new std::optional<typename Kind::Items>();
+    return *list;
+  }
 
   static typename Kind::Items& Get() {
+    std::optional<typename Kind::Items>& list = Slot();
     if (list) return *list;
     list.emplace();
     for (const engine::Assets::Record& record : engine::Assets::LoadRecordFolder(Kind::kAssetFolder)) {
@@ -25,7 +31,8 @@ struct Catalog {
     }
     return *list;
   }
-  static void Set(typename Kind::Items items) { list = std::move(items); }
+  static void Set(typename Kind::Items items) { Slot() = std::move(items); }
+  static void Unload() { Slot().reset(); }
 };
 
 template <class Items>
@@ -103,12 +110,12 @@ void GuiManager::SetShorts(ShortsInfo::Items list) {
 }
 
 void GuiManager::UnloadLists() {
-  Catalog<BootInfo>::list.reset();
-  Catalog<BallInfo>::list.reset();
-  Catalog<EquipationInfo>::list.reset();
-  Catalog<SkinInfo>::list.reset();
-  Catalog<HatInfo>::list.reset();
-  Catalog<ShortsInfo>::list.reset();
+  Catalog<BootInfo>::Unload();
+  Catalog<BallInfo>::Unload();
+  Catalog<EquipationInfo>::Unload();
+  Catalog<SkinInfo>::Unload();
+  Catalog<HatInfo>::Unload();
+  Catalog<ShortsInfo>::Unload();
 }
 
 ItemInfo* GuiManager::FindItem(std::string_view assetName) {

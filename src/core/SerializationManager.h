@@ -20,9 +20,6 @@ class SerializationManager {
   static void SaveFile(std::string_view key, std::string_view text);
   // Without this a string literal would convert to bool and be saved as a flag.
   static void SaveFile(std::string_view key, const char* text) { SaveFile(key, std::string_view(text)); }
-  static void SaveFile(std::string_view key, const std::string& text) {
-    SaveFile(key, std::string_view(text));
-  }
   static void SaveFile(std::string_view key, int32_t value);
   static void SaveFile(std::string_view key, bool value);
 
