@@ -1,0 +1,15 @@
+#include "engine/ui/Button.h"
+
+namespace engine {
+
+void Button::BindOperation(Behaviour& target, std::string operation) {
+  Behaviour* t = &target;
+  onClick.Add(t, [t, op = std::move(operation)] { t->CallOperation(op); });
+}
+
+void Button::OnPointerClick(const PointerEventData&) {
+  if (!IsInteractable() || !isActiveAndEnabled()) return;
+  onClick.Raise();
+}
+
+}  // namespace engine
