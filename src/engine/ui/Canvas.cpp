@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 
@@ -67,6 +68,7 @@ void Canvas::Refresh() {
 void Canvas::Awake() {
   sequence_ = ++g_nextSequence;
   rectTransform();
+  world().System<EventSystem>();  // a canvas takes the pointer from its first frame
 }
 
 void Canvas::OnEnable() {

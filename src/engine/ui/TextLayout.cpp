@@ -106,6 +106,7 @@ float BlockTop(TextAnchor a, float boxHeight, float blockHeight) {
 
 TextLayout TextLayout::Build(const Font& font, std::u32string_view text, const TextSettings& settings) {
   TextLayout out;
+  if (text.empty()) return out;
   const float size = settings.fontSize;
   const Measure measure(font, text, size);
   std::vector<Span> spans = BreakLines(measure, text, settings.wrap ? settings.box.x : 0.0f);

@@ -35,7 +35,7 @@ struct TextSettings {
 
 // Text broken into lines and placed in a box. Lines break at "\n"; with wrapping, at the last space
 // before the box's edge, or inside a word that is wider than a whole line. Trailing spaces do not
-// count towards a line's width.
+// count towards a line's width. An empty text has no lines.
 class TextLayout {
  public:
   struct Glyph {
