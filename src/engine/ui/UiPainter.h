@@ -16,7 +16,8 @@ inline Color Tinted(Color a, Color b) {
 }
 
 // Adds UI quads to a draw list under the current clip and opacity; quads wholly clipped or
-// transparent are left out.
+// transparent are left out. Texture coordinates run like the screen: (0, 0) is the image's lower-left
+// corner and v grows upwards; a quad's uvMin goes with its min (lower-left) corner.
 class UiPainter {
  public:
   explicit UiPainter(DrawList2D& list) : list_(list) {}
