@@ -1,5 +1,6 @@
 #include "app/GameQueries.h"
 
+#include "app/CoreQueries.h"
 #include "app/ScenarioRunner.h"
 #include "app/UiQueries.h"
 
@@ -7,6 +8,7 @@ namespace freekick {
 
 void RegisterGameQueries() {
   // Each subsystem adds its queries here as it joins the game.
+  RegisterCoreQueries();
   RegisterUiQueries();
 }
 

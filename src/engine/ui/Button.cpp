@@ -7,9 +7,13 @@ void Button::BindOperation(Behaviour& target, std::string operation) {
   onClick.Add(t, [t, op = std::move(operation)] { t->CallOperation(op); });
 }
 
-void Button::OnPointerClick(const PointerEventData&) {
+void Button::Click() {
   if (!IsInteractable() || !isActiveAndEnabled()) return;
   onClick.Raise();
+}
+
+void Button::OnPointerClick(const PointerEventData&) {
+  Click();
 }
 
 }  // namespace engine

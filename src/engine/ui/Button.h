@@ -15,6 +15,9 @@ class Button : public Selectable {
   // An authored binding: each click calls the operation registered under `operation` on `target`
   // (Behaviour::CallOperation); the binding goes when the target is destroyed.
   void BindOperation(Behaviour& target, std::string operation);
+  // What a press and release on the button does: raises onClick while the button is live and
+  // interactable.
+  void Click();
 
   void OnPointerClick(const PointerEventData& data) override;
 };
