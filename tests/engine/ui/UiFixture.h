@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/TestWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
@@ -17,7 +18,7 @@ namespace engine::test {
 
 // A world with a screen canvas on a 540x960 screen (half the 1080x1920 reference, so one canvas unit
 // is half a pixel), stepped headless one 1/60 s frame at a time with the pointer fed as a player would.
-class UiFixture : public ::testing::Test {
+class UiFixture : public testing_support::TestWorld {
  protected:
   UiFixture() {
     Input::Reset();
@@ -54,12 +55,13 @@ class UiFixture : public ::testing::Test {
     return go.AddComponent<Button>();
   }
 
-  // One frame; the draw list holds this frame's quads afterwards.
+  // One frame as the app runs it; the draw list holds this frame's quads afterwards (no renderer
+  // clears it here).
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) {
       DrawList2D::Frame().Clear();
       Input::BeginFrame();
-      world.Step(1.0 / 60.0);
+      Frames(1);
     }
   }
 
@@ -81,8 +83,6 @@ class UiFixture : public ::testing::Test {
     Input::FeedPointer(false, to);
     Step();
   }
-
-  World world;
 };
 
 inline void ExpectRect(const Rect& actual, const Rect& expected, float tolerance = 0.01f) {
