@@ -1,8 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/Assets.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/ui/Button.h"
@@ -20,6 +22,7 @@ using namespace engine;
 // 100 elements (the canvas and 11 rows of a panel with four cells, each with a caption), as a busy
 // menu screen has them: progress fills, buttons, labels, nested three levels deep.
 void BuildScreen(World& world) {
+  if (!std::getenv("FREEKICK_ASSETS")) Assets::SetRoot(FREEKICK_BUILD_ASSETS);
   GameObject& canvas = world.CreateGameObject("Canvas");
   canvas.AddComponent<Canvas>();
   for (int row = 0; row < 11; ++row) {
