@@ -13,9 +13,9 @@ Generator Generator::Full() {
   AddCurrencySprites(g);
   AddHudSprites(g);
   AddUiPieces(g);
-  // AddButtonIcons(g);
-  // AddItemIcons(g);
-  // AddPrizeAndQuestIcons(g);
+  AddButtonIcons(g);
+  AddItemIcons(g);
+  AddPrizeAndQuestIcons(g);
   // AddPitchTextures(g);
   // AddBallTextures(g);
   // AddKitTextures(g);

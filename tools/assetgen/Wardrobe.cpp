@@ -184,8 +184,13 @@ Color Wardrobe::BootUpper(const Boot& boot, float u, float v, float pixel) {
       break;
     }
     case Style::kSpeckle: {
-      const float n = Noise::Value(Vec2{u * 40, v * 24}, 17);
-      c = Color::Mix(c, boot.accent, SmoothStep(0.62f, 0.66f, n));
+      // Scales: a staggered grid of rounded cells, every other one in the accent colour.
+      const float row = std::floor(v * 7);
+      const float cu = u * 12 + (static_cast<int>(row) % 2 == 0 ? 0.0f : 0.5f);
+      const Vec2 cell{cu - std::floor(cu) - 0.5f, v * 7 - row - 0.5f};
+      const bool accent = Noise::Hash(static_cast<int>(std::floor(cu)), static_cast<int>(row), 17) > 0.55f;
+      const float edge = Length(cell) - 0.38f;
+      c = Color::Mix(c, accent ? boot.accent : boot.upper.Lighter(0.15f), Inside(edge, pixel * 8));
       break;
     }
     case Style::kMetal:
