@@ -14,24 +14,46 @@ int Wrap(int v, int n) {
   return ((v % n) + n) % n;
 }
 
-// One box pass over a line of premultiplied pixels.
-void BoxLine(std::vector<Color>& line, int radius, bool wrap) {
+// One box pass over a line of values (premultiplied colours or plain coverage).
+template <typename T>
+void BoxLine(std::vector<T>& line, int radius, bool wrap) {
   const int n = static_cast<int>(line.size());
-  std::vector<Color> out(line.size());
+  std::vector<T> out(line.size());
   auto at = [&](int i) { return line[wrap ? Wrap(i, n) : std::clamp(i, 0, n - 1)]; };
-  Color sum{};
-  for (int i = -radius; i <= radius; ++i) {
-    const Color c = at(i);
-    sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, sum.a + c.a};
-  }
+  T sum{};
+  for (int i = -radius; i <= radius; ++i) sum = sum + at(i);
   const float k = 1.0f / static_cast<float>(2 * radius + 1);
   for (int i = 0; i < n; ++i) {
-    out[i] = {sum.r * k, sum.g * k, sum.b * k, sum.a * k};
-    const Color add = at(i + radius + 1);
-    const Color sub = at(i - radius);
-    sum = {sum.r + add.r - sub.r, sum.g + add.g - sub.g, sum.b + add.b - sub.b, sum.a + add.a - sub.a};
+    out[i] = sum * k;
+    sum = sum + at(i + radius + 1) - at(i - radius);
   }
   line.swap(out);
+}
+
+// Three box passes of this half width approximate a Gaussian of sigma = radius.
+int BoxRadius(float radius) {
+  return std::max(1, static_cast<int>(std::lround((std::sqrt(4 * radius * radius + 1) - 1) / 2)));
+}
+
+// Blurs a width x height plane of values in place with three box passes each way.
+template <typename T>
+void BlurPlane(std::vector<T>& plane, int width, int height, float radius, bool wrap) {
+  const int box = BoxRadius(radius);
+  std::vector<T> line;
+  for (int pass = 0; pass < 3; ++pass) {
+    for (int y = 0; y < height; ++y) {
+      const auto row = plane.begin() + static_cast<long>(y) * width;
+      line.assign(row, row + width);
+      BoxLine(line, box, wrap);
+      std::copy(line.begin(), line.end(), row);
+    }
+    line.resize(height);
+    for (int x = 0; x < width; ++x) {
+      for (int y = 0; y < height; ++y) line[y] = plane[static_cast<size_t>(y) * width + x];
+      BoxLine(line, box, wrap);
+      for (int y = 0; y < height; ++y) plane[static_cast<size_t>(y) * width + x] = line[y];
+    }
+  }
 }
 
 }  // namespace
@@ -62,13 +84,28 @@ void Canvas::FillRegion(const Shape& shape, const Paint& paint, float opacity, V
   const int y0 = std::max(0, static_cast<int>(std::floor(b.min.y + shift.y)));
   const int x1 = std::min(width_, static_cast<int>(std::ceil(b.max.x + shift.x)) + 1);
   const int y1 = std::min(height_, static_cast<int>(std::ceil(b.max.y + shift.y)) + 1);
-  for (int y = y0; y < y1; ++y) {
-    for (int x = x0; x < x1; ++x) {
-      const Vec2 p = Vec2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f} - shift;
-      const float coverage = Clamp01(0.5f - shape.At(p));
-      if (coverage <= 0) continue;
-      Color& dst = pixels_[Index(x, y)];
-      dst = Over(dst, paint(p), coverage * opacity);
+  // The distance at a block's centre bounds it everywhere in the block, so blocks far from the
+  // border are skipped or filled whole; only blocks on the border are looked at pixel by pixel.
+  // The margin allows for the distances that are close estimates rather than exact.
+  constexpr int kBlock = 8;
+  constexpr float kReach = kBlock * 0.7071f * 1.5f + 1;
+  for (int by = y0; by < y1; by += kBlock) {
+    for (int bx = x0; bx < x1; bx += kBlock) {
+      const int ex = std::min(bx + kBlock, x1);
+      const int ey = std::min(by + kBlock, y1);
+      const Vec2 mid = Vec2{(bx + ex) * 0.5f, (by + ey) * 0.5f} - shift;
+      const float d = shape.At(mid);
+      if (d > kReach) continue;
+      const bool inside = d < -kReach;
+      for (int y = by; y < ey; ++y) {
+        for (int x = bx; x < ex; ++x) {
+          const Vec2 p = Vec2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f} - shift;
+          const float coverage = inside ? 1.0f : Clamp01(0.5f - shape.At(p));
+          if (coverage <= 0) continue;
+          Color& dst = pixels_[Index(x, y)];
+          dst = Over(dst, paint(p), coverage * opacity);
+        }
+      }
     }
   }
 }
@@ -141,42 +178,25 @@ void Canvas::DrawScaled(const Canvas& src, Box into) {
 
 void Canvas::Blur(float radius, bool wrap) {
   if (radius <= 0) return;
-  // Three box passes of this width approximate a Gaussian of sigma = radius.
-  const int box = std::max(1, static_cast<int>(std::lround((std::sqrt(4 * radius * radius + 1) - 1) / 2)));
   for (Color& c : pixels_) c = {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
-  std::vector<Color> line;
-  for (int pass = 0; pass < 3; ++pass) {
-    for (int y = 0; y < height_; ++y) {
-      line.assign(pixels_.begin() + static_cast<long>(Index(0, y)),
-                  pixels_.begin() + static_cast<long>(Index(0, y)) + width_);
-      BoxLine(line, box, wrap);
-      std::copy(line.begin(), line.end(), pixels_.begin() + static_cast<long>(Index(0, y)));
-    }
-    for (int x = 0; x < width_; ++x) {
-      line.resize(height_);
-      for (int y = 0; y < height_; ++y) line[y] = pixels_[Index(x, y)];
-      BoxLine(line, box, wrap);
-      for (int y = 0; y < height_; ++y) pixels_[Index(x, y)] = line[y];
-    }
-  }
+  BlurPlane(pixels_, width_, height_, radius, wrap);
   for (Color& c : pixels_) {
     c = c.a > 1e-6f ? Color{c.r / c.a, c.g / c.a, c.b / c.a, c.a} : kTransparent;
   }
 }
 
 void Canvas::AddDropShadow(Vec2 offset, float blur, Color color) {
-  Canvas shadow(width_, height_);
+  // The shadow is one colour, so only its coverage needs blurring.
+  Canvas shadow(width_, height_, color.WithAlpha(0));
   const int dx = static_cast<int>(std::lround(offset.x));
   const int dy = static_cast<int>(std::lround(offset.y));
-  for (int y = 0; y < height_; ++y) {
-    for (int x = 0; x < width_; ++x) {
-      const int sx = x - dx;
-      const int sy = y - dy;
-      if (sx < 0 || sy < 0 || sx >= width_ || sy >= height_) continue;
-      shadow.Set(x, y, color.WithAlpha(color.a * Get(sx, sy).a));
-    }
+  std::vector<float> alpha(pixels_.size(), 0.0f);
+  for (int y = std::max(0, dy); y < std::min(height_, height_ + dy); ++y) {
+    for (int x = std::max(0, dx); x < std::min(width_, width_ + dx); ++x)
+      alpha[Index(x, y)] = Get(x - dx, y - dy).a;
   }
-  shadow.Blur(blur);
+  BlurPlane(alpha, width_, height_, blur, false);
+  for (size_t i = 0; i < pixels_.size(); ++i) shadow.pixels_[i].a = color.a * alpha[i];
   shadow.Draw(*this, 0, 0);
   pixels_.swap(shadow.pixels_);
 }

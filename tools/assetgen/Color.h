@@ -17,6 +17,9 @@ struct Color {
     return {((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f, (rgb & 0xff) / 255.0f, alpha};
   }
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+  constexpr Color operator+(Color o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
+  constexpr Color operator-(Color o) const { return {r - o.r, g - o.g, b - o.b, a - o.a}; }
+  constexpr Color operator*(float k) const { return {r * k, g * k, b * k, a * k}; }
   constexpr Color Lighter(float t) const { return Mix(*this, {1, 1, 1, a}, t); }
   constexpr Color Darker(float t) const { return Mix(*this, {0, 0, 0, a}, t); }
   constexpr float Luma() const { return 0.2126f * r + 0.7152f * g + 0.0722f * b; }

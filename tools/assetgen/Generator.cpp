@@ -16,11 +16,11 @@ Generator Generator::Full() {
   AddButtonIcons(g);
   AddItemIcons(g);
   AddPrizeAndQuestIcons(g);
-  // AddPitchTextures(g);
-  // AddBallTextures(g);
-  // AddKitTextures(g);
-  // AddStadiumTextures(g);
-  // AddPropTextures(g);
+  AddPitchTextures(g);
+  AddBallTextures(g);
+  AddKitTextures(g);
+  AddStadiumTextures(g);
+  AddPropTextures(g);
   // AddEffectSounds(g);
   // AddCrowdSounds(g);
   // AddUiSounds(g);
@@ -33,9 +33,18 @@ void Generator::Add(std::string name, Job job) {
 }
 
 bool Generator::Run(AssetWriter& writer, int threads, const std::string& only) const {
+  std::vector<std::string> prefixes;
+  for (size_t start = 0; start <= only.size();) {
+    const size_t comma = std::min(only.find(',', start), only.size());
+    prefixes.push_back(only.substr(start, comma - start));
+    start = comma + 1;
+  }
   std::vector<const Job*> chosen;
   for (const auto& [name, job] : jobs_) {
-    if (name.rfind(only, 0) == 0) chosen.push_back(&job);
+    if (std::any_of(prefixes.begin(), prefixes.end(),
+                    [&](const std::string& p) { return name.rfind(p, 0) == 0; })) {
+      chosen.push_back(&job);
+    }
   }
   std::atomic<size_t> next{0};
   auto work = [&] {

@@ -18,7 +18,8 @@ class Generator {
   static Generator Full();
 
   void Add(std::string name, Job job);
-  // Runs the jobs whose name starts with `only` (all when empty); false if a file failed.
+  // Runs the jobs whose name starts with one of the comma-separated prefixes in `only` (all
+  // when empty); false if a file failed.
   bool Run(AssetWriter& writer, int threads, const std::string& only = "") const;
   size_t size() const { return jobs_.size(); }
 

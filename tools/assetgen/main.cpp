@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
   int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   app.add_option("outdir", outDir, "Folder to write into (created if missing)")->required();
   app.add_option("--contact-sheet", contactSheet, "Also write one PNG showing every image written");
-  app.add_option("--only", only, "Make only the assets whose path starts with this text");
+  app.add_option("--only", only,
+                 "Make only the assets whose path starts with one of these comma-separated texts");
   app.add_option("--threads", threads, "Worker threads")->check(CLI::Range(1, 64));
   CLI11_PARSE(app, argc, argv);
 

@@ -229,6 +229,16 @@ void DrawFace(Canvas& c, float s, const Wardrobe::Skin& skin) {
   Gloss::Shine(c, head, 0.18f);
 }
 
+// One icon per design of a wardrobe list, named after the design.
+template <typename Design>
+void AddIcons(Generator& g, const std::string& folder, const std::vector<Design>& designs,
+              void (*draw)(Canvas&, float, const Design&)) {
+  for (const Design& design : designs) {
+    AddPicture(g, "Icons/" + folder + "/" + design.name + ".png", "icon", 256,
+               [design, draw](Canvas& c, float s) { draw(c, s, design); });
+  }
+}
+
 }  // namespace
 
 void AddItemIcons(Generator& g) {
@@ -239,26 +249,11 @@ void AddItemIcons(Generator& g) {
       SphereArt::Draw(c, {s / 2, s / 2}, s * 0.4f, surface, {.rim = s * 0.02f});
     });
   }
-  for (const Wardrobe::Shirt& shirt : Wardrobe::Shirts()) {
-    AddPicture(g, "Icons/Shirts/" + shirt.name + ".png", "icon", kSize,
-               [shirt](Canvas& c, float s) { DrawShirt(c, s, shirt); });
-  }
-  for (const Wardrobe::Shorts& shorts : Wardrobe::AllShorts()) {
-    AddPicture(g, "Icons/Shorts/" + shorts.name + ".png", "icon", kSize,
-               [shorts](Canvas& c, float s) { DrawShorts(c, s, shorts); });
-  }
-  for (const Wardrobe::Boot& boot : Wardrobe::Boots()) {
-    AddPicture(g, "Icons/Boots/" + boot.name + ".png", "icon", kSize,
-               [boot](Canvas& c, float s) { DrawBoot(c, s, boot); });
-  }
-  for (const Wardrobe::Hat& hat : Wardrobe::Hats()) {
-    AddPicture(g, "Icons/Hats/" + hat.name + ".png", "icon", kSize,
-               [hat](Canvas& c, float s) { DrawHat(c, s, hat); });
-  }
-  for (const Wardrobe::Skin& skin : Wardrobe::Skins()) {
-    AddPicture(g, "Icons/Skins/" + skin.name + ".png", "icon", kSize,
-               [skin](Canvas& c, float s) { DrawFace(c, s, skin); });
-  }
+  AddIcons(g, "Shirts", Wardrobe::Shirts(), DrawShirt);
+  AddIcons(g, "Shorts", Wardrobe::AllShorts(), DrawShorts);
+  AddIcons(g, "Boots", Wardrobe::Boots(), DrawBoot);
+  AddIcons(g, "Hats", Wardrobe::Hats(), DrawHat);
+  AddIcons(g, "Skins", Wardrobe::Skins(), DrawFace);
 }
 
 }  // namespace assetgen
