@@ -8,6 +8,8 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
+#include "assetgen/SoundPicture.h"
+
 namespace assetgen {
 namespace {
 
@@ -89,8 +91,10 @@ void AssetWriter::Image(const std::string& path, const std::string& kind, const 
 
 void AssetWriter::Audio(const std::string& path, const Sound& sound, bool loop) {
   if (!WriteFile(path, sound.ToWav())) return Fail(path);
+  Canvas picture = keepThumbnails_ ? SoundPicture::Draw(sound, 128, 96) : Canvas(0, 0);
   std::lock_guard lock(mutex_);
   entries_.push_back({path, loop ? "loop" : "sound", 0, 0, sound.seconds(), ""});
+  if (keepThumbnails_) thumbnails_.emplace_back(path, std::move(picture));
 }
 
 std::vector<AssetWriter::Entry> AssetWriter::entries() const {

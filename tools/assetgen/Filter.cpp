@@ -45,8 +45,23 @@ float Filter::Process(float x) {
   return static_cast<float>(y);
 }
 
+Sound Filter::Formants(const Sound& source, std::initializer_list<Formant> formants) {
+  Sound out(source.seconds());
+  for (const Formant& f : formants) {
+    Sound band = source;
+    Filter(Type::kBandPass, f.frequency, f.q).Process(band);
+    out.Mix(band, 0, f.gain);
+  }
+  return out;
+}
+
 void Filter::Process(Sound& sound) {
   for (size_t i = 0; i < sound.size(); ++i) sound[i] = Process(sound[i]);
+}
+
+void Filter::ProcessLooped(Sound& loop) {
+  for (size_t i = 0; i < loop.size(); ++i) Process(loop[i]);
+  Process(loop);
 }
 
 void Filter::Sweep(Sound& sound, const std::function<float(float)>& frequency) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 
 #include "assetgen/Sound.h"
 
@@ -11,11 +12,27 @@ class Filter {
  public:
   enum class Type { kLowPass, kHighPass, kBandPass, kPeak };
 
+  struct Formant {
+    float frequency;
+    float q;
+    float gain;
+  };
+
   Filter(Type type, float frequency, float q = 0.707f, float gainDb = 0);
+
+  // The sum of parallel band-passes: shapes a buzz into a vowel.
+  static Sound Formants(const Sound& source, std::initializer_list<Formant> formants);
+  static Sound Filtered(Sound sound, Type type, float frequency, float q = 0.707f) {
+    Filter(type, frequency, q).Process(sound);
+    return sound;
+  }
 
   void Set(float frequency, float q);
   float Process(float x);
   void Process(Sound& sound);
+  // Filters a loop as it will sound when repeating: the filter first runs once through it, so
+  // that its state at the start is the one the end leaves behind.
+  void ProcessLooped(Sound& loop);
   // Processes with a cutoff that follows fn(time in seconds).
   void Sweep(Sound& sound, const std::function<float(float)>& frequency);
 

@@ -21,10 +21,10 @@ Generator Generator::Full() {
   AddKitTextures(g);
   AddStadiumTextures(g);
   AddPropTextures(g);
-  // AddEffectSounds(g);
-  // AddCrowdSounds(g);
-  // AddUiSounds(g);
-  // AddMusicLoops(g);
+  AddEffectSounds(g);
+  AddCrowdSounds(g);
+  AddUiSounds(g);
+  AddMusicLoops(g);
   return g;
 }
 

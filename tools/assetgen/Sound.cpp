@@ -135,7 +135,8 @@ std::vector<uint8_t> Sound::ToWav() const {
   PutTag(out, "data");
   Put32(out, dataBytes);
   for (float s : samples_) {
-    const long v = std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f);
+    const float scaled = std::clamp(s, -1.0f, 1.0f) * 32767.0f;
+    const int v = static_cast<int>(scaled + (scaled < 0 ? -0.5f : 0.5f));
     Put16(out, static_cast<uint16_t>(static_cast<int16_t>(v)));
   }
   return out;

@@ -30,9 +30,19 @@ Sound Synth::Tone(const std::function<float(float)>& frequency, Wave wave, const
   Sound out(env.length());
   double phase = startPhase - std::floor(startPhase);
   double triangle = phase < 0.5 ? -1 + 4 * phase : 3 - 4 * phase;
+  // The pitch is looked up every few samples and interpolated between: modulation stays far
+  // below the rate, and a voice costs a fraction of the time.
+  constexpr size_t kStep = 16;
+  double dtFrom = frequency(0) / Sound::kRate;
+  double dtTo = dtFrom;
   for (size_t i = 0; i < out.size(); ++i) {
     const float t = static_cast<float>(i) / Sound::kRate;
-    const double dt = std::clamp(static_cast<double>(frequency(t)) / Sound::kRate, 0.0, 0.49);
+    if (i % kStep == 0) {
+      dtFrom = dtTo;
+      dtTo = frequency(static_cast<float>(i + kStep) / Sound::kRate) / Sound::kRate;
+    }
+    const double blend = static_cast<double>(i % kStep) / kStep;
+    const double dt = std::clamp(dtFrom + (dtTo - dtFrom) * blend, 0.0, 0.49);
     double v = 0;
     switch (wave) {
       case Wave::kSine:
@@ -91,6 +101,16 @@ Sound Synth::Noise(float seconds, Colour colour, uint32_t seed) {
     out[i] = static_cast<float>(v);
   }
   return out;
+}
+
+Sound Synth::Burst(const Envelope& env, Colour colour, uint32_t seed) {
+  Sound out = Noise(env.length(), colour, seed);
+  out.Shape([&env](float t) { return env.At(t); });
+  return out;
+}
+
+Sound Synth::Thump(float from, float to, float drop, const Envelope& env) {
+  return Tone([=](float t) { return to + (from - to) * std::exp(-t / drop); }, Wave::kSine, env);
 }
 
 Sound Synth::Pluck(float frequency, float seconds, float brightness, uint32_t seed) {

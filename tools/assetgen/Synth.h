@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "assetgen/Envelope.h"
+#include "assetgen/Filter.h"
 #include "assetgen/Sound.h"
 
 namespace assetgen {
@@ -33,6 +34,15 @@ class Synth {
   // Several slightly detuned saws: a wide, warm voice for pads and brass.
   static Sound Supersaw(float frequency, int voices, float detuneCents, const Envelope& env, uint32_t seed);
   static Sound Noise(float seconds, Colour colour, uint32_t seed);
+  // Noise lasting as long as the envelope and shaped by it.
+  static Sound Burst(const Envelope& env, Colour colour, uint32_t seed);
+  // A filtered burst: slaps, clicks, hats and rushes of air.
+  static Sound Hiss(const Envelope& env, Filter::Type type, float hz, float q, uint32_t seed,
+                    Colour colour = Colour::kWhite) {
+    return Filter::Filtered(Burst(env, colour, seed), type, hz, q);
+  }
+  // A sine falling from `from` to `to` Hz with time constant `drop`: the body of every thud and kick.
+  static Sound Thump(float from, float to, float drop, const Envelope& env);
   // A plucked string (Karplus-Strong); `brightness` in 0..1.
   static Sound Pluck(float frequency, float seconds, float brightness, uint32_t seed);
   // A struck body made of decaying sine partials (bells, posts, chimes).

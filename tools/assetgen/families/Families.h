@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "assetgen/Canvas.h"
 #include "assetgen/Generator.h"
+#include "assetgen/Sound.h"
 
 namespace assetgen {
 
@@ -32,5 +34,16 @@ void AddPicture(Generator& g, const std::string& path, const std::string& kind, 
 // The same for a picture that is not square; `draw` gets the height as its size.
 void AddPicture(Generator& g, const std::string& path, const std::string& kind, int width, int height,
                 std::function<void(Canvas&, float size)> draw, const std::string& note = "");
+
+// Sound jobs: each writes make() as "Sound/<name>.wav".
+struct SoundJob {
+  const char* name;
+  Sound (*make)();
+};
+void AddSounds(Generator& g, std::initializer_list<SoundJob> sounds, bool loops = false);
+
+// How every one-shot sound ends: a little room around it (when `wet` > 0), nothing below
+// `highPass` Hz, its peak at `peak`, and silence at both ends.
+Sound Polish(Sound s, float peak, float wet, float room = 0.55f, float tail = 0.4f, float highPass = 25);
 
 }  // namespace assetgen
