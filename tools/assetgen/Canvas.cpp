@@ -201,15 +201,6 @@ void Canvas::AddDropShadow(Vec2 offset, float blur, Color color) {
   pixels_.swap(shadow.pixels_);
 }
 
-Canvas Canvas::Cropped(int x, int y, int width, int height) const {
-  Canvas out(width, height);
-  for (int j = 0; j < height; ++j) {
-    for (int i = 0; i < width; ++i)
-      out.Set(i, j, Get(std::clamp(x + i, 0, width_ - 1), std::clamp(y + j, 0, height_ - 1)));
-  }
-  return out;
-}
-
 std::vector<uint8_t> Canvas::ToRgba8() const {
   std::vector<uint8_t> bytes;
   bytes.reserve(pixels_.size() * 4);

@@ -35,7 +35,6 @@ class Canvas {
   void AddDropShadow(Vec2 offset, float blur, Color color);
   // Gaussian-like blur (three box passes) of the given radius in pixels.
   void Blur(float radius, bool wrap = false);
-  Canvas Cropped(int x, int y, int width, int height) const;
 
   // 8-bit RGBA rows, top row first.
   std::vector<uint8_t> ToRgba8() const;

@@ -22,7 +22,6 @@ struct Color {
   constexpr Color operator*(float k) const { return {r * k, g * k, b * k, a * k}; }
   constexpr Color Lighter(float t) const { return Mix(*this, {1, 1, 1, a}, t); }
   constexpr Color Darker(float t) const { return Mix(*this, {0, 0, 0, a}, t); }
-  constexpr float Luma() const { return 0.2126f * r + 0.7152f * g + 0.0722f * b; }
 
   static constexpr Color Mix(Color p, Color q, float t) {
     return {Lerp(p.r, q.r, t), Lerp(p.g, q.g, t), Lerp(p.b, q.b, t), Lerp(p.a, q.a, t)};

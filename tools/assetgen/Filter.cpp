@@ -5,7 +5,7 @@
 
 namespace assetgen {
 
-Filter::Filter(Type type, float frequency, float q, float gainDb) : type_(type), gainDb_(gainDb), q_(q) {
+Filter::Filter(Type type, float frequency, float q) : type_(type), q_(q) {
   Set(frequency, q);
 }
 
@@ -29,12 +29,6 @@ void Filter::Set(float frequency, float q) {
       b0 = alpha, b1 = 0, b2 = -alpha;
       a0 = 1 + alpha, a1 = -2 * cosw, a2 = 1 - alpha;
       break;
-    case Type::kPeak: {
-      const double a = std::pow(10.0, gainDb_ / 40.0);
-      b0 = 1 + alpha * a, b1 = -2 * cosw, b2 = 1 - alpha * a;
-      a0 = 1 + alpha / a, a1 = -2 * cosw, a2 = 1 - alpha / a;
-      break;
-    }
   }
   b0_ = b0 / a0, b1_ = b1 / a0, b2_ = b2 / a0, a1_ = a1 / a0, a2_ = a2 / a0;
 }

@@ -10,7 +10,7 @@ namespace assetgen {
 // A second-order IIR section (the usual audio-cookbook designs).
 class Filter {
  public:
-  enum class Type { kLowPass, kHighPass, kBandPass, kPeak };
+  enum class Type { kLowPass, kHighPass, kBandPass };
 
   struct Formant {
     float frequency;
@@ -18,7 +18,7 @@ class Filter {
     float gain;
   };
 
-  Filter(Type type, float frequency, float q = 0.707f, float gainDb = 0);
+  Filter(Type type, float frequency, float q = 0.707f);
 
   // The sum of parallel band-passes: shapes a buzz into a vowel.
   static Sound Formants(const Sound& source, std::initializer_list<Formant> formants);
@@ -38,7 +38,6 @@ class Filter {
 
  private:
   Type type_;
-  float gainDb_;
   float q_;
   double b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
   double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;

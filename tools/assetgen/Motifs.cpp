@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "assetgen/BallPattern.h"
+#include "assetgen/Font.h"
 #include "assetgen/Gloss.h"
 #include "assetgen/SphereArt.h"
 
@@ -24,6 +25,18 @@ Shape Sector(Vec2 centre, float radius, float from, float to) {
   for (int i = 0; i <= kSteps; ++i)
     pts.push_back(centre + Polar(radius, from + (to - from) * static_cast<float>(i) / kSteps));
   return Shape::Polygon(std::move(pts));
+}
+
+// Paints `picture` centred on `centre`, turned by `angle`.
+void DrawTurned(Canvas& canvas, const Canvas& picture, Vec2 centre, float angle) {
+  const Vec2 half{picture.width() / 2.0f, picture.height() / 2.0f};
+  const float reach = Length(half);
+  canvas.Fill(Shape::Circle(centre, reach), Paint([&](Vec2 p) {
+                const Vec2 local = Rotate(p - centre, -angle) + half;
+                if (local.x < 0 || local.y < 0 || local.x >= picture.width() || local.y >= picture.height())
+                  return kTransparent;
+                return picture.Sample(local.x, local.y);
+              }));
 }
 
 }  // namespace
@@ -109,12 +122,13 @@ void Motifs::DrawBanknotes(Canvas& canvas, Vec2 centre, float size) {
     const Shape emblem = turned(Shape::Ellipse(c, {h * 0.42f, h * 0.34f}));
     canvas.Fill(emblem, Color::Hex(0xe6f8d8));
     canvas.Fill(emblem.Outline(size * 0.014f), Color::Hex(0x1e6e31));
-    // The emblem shows a little football, the game's own coin.
-    canvas.Fill(turned(Shape::RegularPolygon(c, h * 0.1f, 5, 0)), Color::Hex(0x1e6e31));
-    for (int i = 0; i < 5; ++i) {
-      const Vec2 dir = Polar(1, -kPi / 2 + 2 * kPi * static_cast<float>(i) / 5);
-      canvas.Fill(turned(Shape::Capsule(c + dir * (h * 0.1f), c + dir * (h * 0.24f), size * 0.008f)),
-                  Color::Hex(0x1e6e31));
+    // The emblem carries a dollar sign; without the font, a star stands in for it.
+    if (const Font* font = Font::Bold()) {
+      Canvas sign(static_cast<int>(h), static_cast<int>(h));
+      font->DrawCentred(sign, "$", {h / 2, h / 2}, {.size = h * 0.62f, .color = Color::Hex(0x1e6e31)});
+      DrawTurned(canvas, sign, c, a);
+    } else {
+      canvas.Fill(turned(Shape::Star(c, h * 0.22f, h * 0.1f, 5, 0)), Color::Hex(0x1e6e31));
     }
     for (float sx : {-1.0f, 1.0f}) {
       canvas.Fill(turned(Shape::Circle(c + Vec2{sx * w * 0.34f, 0}, h * 0.1f)), Color::Hex(0xd9f5c9, 0.85f));

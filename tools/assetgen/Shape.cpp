@@ -24,13 +24,6 @@ float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
   return Length(pa - ba * h);
 }
 
-Vec2 CatmullRom(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, float t) {
-  const float t2 = t * t;
-  const float t3 = t2 * t;
-  return (p1 * 2 + (p2 - p0) * t + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * t2 + (p1 * 3 - p0 - p2 * 3 + p3) * t3) *
-         0.5f;
-}
-
 }  // namespace
 
 Box Box::United(const Box& o) const {
@@ -103,15 +96,6 @@ Shape Shape::Star(Vec2 centre, float outer, float inner, int points, float rotat
   return Polygon(std::move(pts));
 }
 
-Shape Shape::RegularPolygon(Vec2 centre, float radius, int sides, float rotation) {
-  std::vector<Vec2> pts;
-  for (int i = 0; i < sides; ++i) {
-    pts.push_back(centre + Polar(radius, rotation - kPi / 2 +
-                                             2 * kPi * static_cast<float>(i) / static_cast<float>(sides)));
-  }
-  return Polygon(std::move(pts));
-}
-
 Shape Shape::Ring(Vec2 centre, float radius, float width) {
   return Shape([=](Vec2 p) { return std::abs(Length(p - centre) - radius) - width / 2; },
                Box{centre, centre}.Grown(radius + width / 2 + 1));
@@ -130,28 +114,6 @@ Shape Shape::Arc(Vec2 centre, float radius, float width, float from, float to) {
         return std::min(Length(p - endA), Length(p - endB)) - width / 2;
       },
       Box{centre, centre}.Grown(radius + width / 2 + 1));
-}
-
-Shape Shape::Path(const std::vector<Vec2>& points, float radius) {
-  std::vector<Vec2> line;
-  constexpr int kSteps = 12;
-  for (size_t i = 0; i + 1 < points.size(); ++i) {
-    const Vec2 p0 = points[i == 0 ? 0 : i - 1];
-    const Vec2 p3 = points[std::min(i + 2, points.size() - 1)];
-    for (int s = 0; s < kSteps; ++s) {
-      line.push_back(CatmullRom(p0, points[i], points[i + 1], p3, static_cast<float>(s) / kSteps));
-    }
-  }
-  line.push_back(points.back());
-  const Box bounds = BoundsOf(line, radius + 1);
-  return Shape(
-      [line = std::move(line), radius](Vec2 p) {
-        float d = std::numeric_limits<float>::max();
-        for (size_t i = 0; i + 1 < line.size(); ++i)
-          d = std::min(d, SegmentDistance(p, line[i], line[i + 1]));
-        return d - radius;
-      },
-      bounds);
 }
 
 Shape Shape::Union(const Shape& o) const {
@@ -189,11 +151,6 @@ Shape Shape::Rotated(Vec2 pivot, float radians) const {
   for (Vec2 c : corners) turned.push_back(pivot + Rotate(c - pivot, radians));
   return Shape([a = distance_, pivot, radians](Vec2 p) { return a(pivot + Rotate(p - pivot, -radians)); },
                BoundsOf(turned, 0));
-}
-
-Shape Shape::Scaled(Vec2 pivot, float factor) const {
-  return Shape([a = distance_, pivot, factor](Vec2 p) { return a(pivot + (p - pivot) / factor) * factor; },
-               Box{pivot + (bounds_.min - pivot) * factor, pivot + (bounds_.max - pivot) * factor});
 }
 
 }  // namespace assetgen

@@ -30,12 +30,9 @@ class Shape {
   static Shape Capsule(Vec2 a, Vec2 b, float radius);
   static Shape Polygon(std::vector<Vec2> points);
   static Shape Star(Vec2 centre, float outer, float inner, int points, float rotation);
-  static Shape RegularPolygon(Vec2 centre, float radius, int sides, float rotation);
   static Shape Ring(Vec2 centre, float radius, float width);
   // A ring part between two angles (radians, clockwise on screen since y points down).
   static Shape Arc(Vec2 centre, float radius, float width, float from, float to);
-  // A smooth open curve through the points, drawn with the given thickness.
-  static Shape Path(const std::vector<Vec2>& points, float radius);
 
   Shape Union(const Shape& o) const;
   Shape Subtract(const Shape& o) const;
@@ -46,7 +43,6 @@ class Shape {
   Shape Outline(float width) const;
   Shape Moved(Vec2 by) const;
   Shape Rotated(Vec2 pivot, float radians) const;
-  Shape Scaled(Vec2 pivot, float factor) const;
 
   float At(Vec2 p) const { return distance_(p); }
   const Box& bounds() const { return bounds_; }

@@ -67,10 +67,6 @@ void Sound::Normalize(float peak) {
   if (current > 0) Scale(peak / current);
 }
 
-void Sound::Truncate(float seconds) {
-  samples_.resize(std::min(samples_.size(), SampleAt(seconds)));
-}
-
 void Sound::CrossfadeLoop(float fade) {
   const size_t n = SampleAt(fade);
   if (n == 0 || n >= samples_.size()) return;
@@ -108,13 +104,6 @@ float Sound::Peak() const {
   float peak = 0;
   for (float s : samples_) peak = std::max(peak, std::abs(s));
   return peak;
-}
-
-float Sound::Rms() const {
-  if (samples_.empty()) return 0;
-  double sum = 0;
-  for (float s : samples_) sum += static_cast<double>(s) * s;
-  return static_cast<float>(std::sqrt(sum / static_cast<double>(samples_.size())));
 }
 
 std::vector<uint8_t> Sound::ToWav() const {

@@ -32,7 +32,6 @@ class Sound {
   void FadeOut(float seconds);
   // Scales so that the highest peak sits at `peak`.
   void Normalize(float peak = 0.89f);
-  void Truncate(float seconds);
 
   // Turns a buffer that runs `fade` seconds longer than the loop into a seamless loop by
   // cross-fading the overrun into the start (equal power, for uncorrelated material like noise).
@@ -42,7 +41,6 @@ class Sound {
   void StartAtZeroCrossing(float window);
 
   float Peak() const;
-  float Rms() const;
 
   // 16-bit PCM mono WAV bytes.
   std::vector<uint8_t> ToWav() const;

@@ -61,7 +61,7 @@ Canvas SoundPicture::Draw(const Sound& sound, int width, int height) {
     for (int y = std::max(0, y0); y <= std::min(waveHeight - 1, y1); ++y) c.Set(x, y, Color::Hex(0x6fd3ff));
   }
   constexpr size_t kWindow = 1024;
-  const int specHeight = height - waveHeight;
+  const int spectrumHeight = height - waveHeight;
   std::vector<Complex> frame(kWindow);
   for (int x = 0; x < width; ++x) {
     const long centre = static_cast<long>(n * x / width);
@@ -71,8 +71,9 @@ Canvas SoundPicture::Draw(const Sound& sound, int width, int height) {
       frame[i] = at >= 0 && at < static_cast<long>(n) ? sound[static_cast<size_t>(at)] * hann : 0.0f;
     }
     Fft(frame);
-    for (int y = 0; y < specHeight; ++y) {
-      const float octave = static_cast<float>(specHeight - 1 - y) / static_cast<float>(specHeight - 1);
+    for (int y = 0; y < spectrumHeight; ++y) {
+      const float octave =
+          static_cast<float>(spectrumHeight - 1 - y) / static_cast<float>(spectrumHeight - 1);
       const float hz = 40 * std::pow(400.0f, octave);
       const size_t bin = std::min(kWindow / 2 - 1, static_cast<size_t>(hz * kWindow / Sound::kRate));
       const float db = 20 * std::log10(std::abs(frame[bin]) / (kWindow / 4) + 1e-6f);

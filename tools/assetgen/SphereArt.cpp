@@ -33,7 +33,7 @@ void SphereArt::Draw(Canvas& canvas, Vec2 centre, float radius, const BallPatter
                 const Color base = surface(Spin(normal, light.spin), pixel / std::max(z, 0.2f));
                 const float diffuse = std::max(0.0f, Dot(normal, toLight));
                 const Vec3 half = Normalize(toLight + Vec3{0, 0, 1});
-                const float spec = std::pow(std::max(0.0f, Dot(normal, half)), 40.0f) * light.specular;
+                const float glint = std::pow(std::max(0.0f, Dot(normal, half)), 40.0f) * light.specular;
                 const float matte = light.ambient + (1 - light.ambient) * diffuse;
                 const float reflectedUp = 2 * z * y;  // height of the reflected view ray
                 const float sky = 0.62f + 0.7f * SmoothStep(-0.15f, 0.35f, reflectedUp) -
@@ -42,7 +42,7 @@ void SphereArt::Draw(Canvas& canvas, Vec2 centre, float radius, const BallPatter
                 const float edge = 1 - 0.25f * std::pow(1 - z, 3.0f);
                 Color c{base.r * light.tint.r * shade * edge, base.g * light.tint.g * shade * edge,
                         base.b * light.tint.b * shade * edge, 1};
-                return Color::Mix(c, kWhite, Clamp01(spec));
+                return Color::Mix(c, kWhite, Clamp01(glint));
               }));
 }
 

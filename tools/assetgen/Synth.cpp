@@ -84,7 +84,7 @@ Sound Synth::Supersaw(float frequency, int voices, float detuneCents, const Enve
 Sound Synth::Noise(float seconds, Colour colour, uint32_t seed) {
   Rng rng(seed);
   Sound out(seconds);
-  double b0 = 0, b1 = 0, b2 = 0, brown = 0;
+  double b0 = 0, b1 = 0, b2 = 0;
   for (size_t i = 0; i < out.size(); ++i) {
     const double white = rng.Unit() * 2.0 - 1.0;
     double v = white;
@@ -94,9 +94,6 @@ Sound Synth::Noise(float seconds, Colour colour, uint32_t seed) {
       b1 = 0.96300 * b1 + white * 0.2965164;
       b2 = 0.57000 * b2 + white * 1.0526913;
       v = (b0 + b1 + b2 + white * 0.1848) * 0.25;
-    } else if (colour == Colour::kBrown) {
-      brown = (brown + 0.02 * white) / 1.02;
-      v = brown * 3.5;
     }
     out[i] = static_cast<float>(v);
   }

@@ -15,7 +15,7 @@ namespace assetgen {
 class Synth {
  public:
   enum class Wave { kSine, kTriangle, kSaw, kSquare };
-  enum class Colour { kWhite, kPink, kBrown };
+  enum class Colour { kWhite, kPink };
 
   struct Partial {
     float ratio;      // frequency relative to the fundamental

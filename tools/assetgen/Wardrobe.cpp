@@ -53,13 +53,13 @@ const std::vector<Wardrobe::Boot>& Wardrobe::Boots() {
       {"neon_yellow", Style::kSwoosh, Color::Hex(0xe6ff2e), Color::Hex(0x1d1e24), Color::Hex(0x1d1e24)},
       {"blue_flash", Style::kSplit, Color::Hex(0x1e63e0), Color::Hex(0x7fe3ff), Color::Hex(0xf5f5f2)},
       {"pink_glow", Style::kSwoosh, Color::Hex(0xff4fb0), Color::Hex(0xffffff), Color::Hex(0xffc2e4)},
-      {"green_viper", Style::kSpeckle, Color::Hex(0x22b04a), Color::Hex(0x0d3d1b), Color::Hex(0xd8ff5a)},
+      {"green_viper", Style::kScales, Color::Hex(0x22b04a), Color::Hex(0x0d3d1b), Color::Hex(0xd8ff5a)},
       {"orange_blaze", Style::kFlame, Color::Hex(0xff7a12), Color::Hex(0xffd23a), Color::Hex(0x2a1a10)},
       {"gold", Style::kMetal, Color::Hex(0xf2c440), Color::Hex(0xfff0a6), Color::Hex(0x8a5a06)},
       {"silver", Style::kMetal, Color::Hex(0xc9ced8), Color::Hex(0xffffff), Color::Hex(0x4a4f5c)},
       {"purple_storm", Style::kSplit, Color::Hex(0x6b36d6), Color::Hex(0xff5ad8), Color::Hex(0x1d1e24)},
       {"red_fire", Style::kFlame, Color::Hex(0xc8161f), Color::Hex(0xff9a1a), Color::Hex(0x1d1e24)},
-      {"ice", Style::kSpeckle, Color::Hex(0xbdefff), Color::Hex(0x3aa6e0), Color::Hex(0xffffff)},
+      {"ice", Style::kScales, Color::Hex(0xbdefff), Color::Hex(0x3aa6e0), Color::Hex(0xffffff)},
   };
   return boots;
 }
@@ -183,7 +183,7 @@ Color Wardrobe::BootUpper(const Boot& boot, float u, float v, float pixel) {
       c = Color::Mix(c, boot.accent, Inside(flame - v + Noise::Value(Vec2{u * 12, v * 12}, 9) * 0.1f, pixel));
       break;
     }
-    case Style::kSpeckle: {
+    case Style::kScales: {
       // Scales: a staggered grid of rounded cells, every other one in the accent colour.
       const float row = std::floor(v * 7);
       const float cu = u * 12 + (static_cast<int>(row) % 2 == 0 ? 0.0f : 0.5f);

@@ -25,7 +25,7 @@ class Wardrobe {
     Color stripe;
   };
   struct Boot {
-    enum class Style { kStripes, kSwoosh, kSplit, kFlame, kSpeckle, kMetal };
+    enum class Style { kStripes, kSwoosh, kSplit, kFlame, kScales, kMetal };
     std::string name;
     Style style;
     Color upper;

@@ -1,9 +1,11 @@
 // Pieces the menus are built from: panels, buttons, stars, map nodes and small marks.
 #include <cmath>
 
+#include "assetgen/BallPattern.h"
 #include "assetgen/Font.h"
 #include "assetgen/Gloss.h"
 #include "assetgen/Motifs.h"
+#include "assetgen/SphereArt.h"
 #include "assetgen/families/Families.h"
 
 namespace assetgen {
@@ -56,14 +58,16 @@ void DrawLock(Canvas& c, float s) {
   c.Fill(hole, Color::Hex(0x5a3a06));
 }
 
-// The map node: a ball-faced badge. The map tints it white when open and grey when closed,
+// The map node: a badge with a ball's face. The map tints it white when open and grey when closed,
 // so it is drawn in light, fairly neutral colours that both tints keep readable.
 void DrawLevelNode(Canvas& c, float s, Color ring, bool event) {
   const Vec2 centre{s / 2, s / 2};
   Gloss::Body(c, Shape::Circle(centre, s * 0.42f), ring, {.rim = s * 0.03f, .shade = 0.3f, .shine = 0.25f});
   c.Fill(Shape::Circle(centre, s * 0.33f), ring.Darker(0.45f));
-  c.Fill(Shape::Circle(centre, s * 0.31f),
-         Paint::Radial(centre - Vec2{0, s * 0.1f}, s * 0.4f, kWhite, Color::Hex(0xdfe6f0)));
+  // A pale football, faint enough for the level number to sit on it.
+  const BallPattern::Surface classic = BallPattern::Named("classic").surface;
+  SphereArt::Draw(c, centre, s * 0.31f, [&classic](Vec3 d, float px) { return Color::Mix(classic(d, px), kWhite, 0.8f); },
+                  {.ambient = 0.75f, .specular = 0.3f, .rim = 0});
   if (event) {
     for (int i = 0; i < 8; ++i) {
       const Vec2 at = centre + Polar(s * 0.375f, 2 * kPi * static_cast<float>(i) / 8);
