@@ -78,7 +78,7 @@ void AddPrizeAndQuestIcons(Generator& g) {
     Motifs::DrawGoldBall(c, {s * 0.5f, s * 0.38f}, s * 0.21f);
   });
   AddPicture(g, "Icons/Prizes/ball.png", "icon", kSize, [](Canvas& c, float s) {
-    Motifs::DrawBall(c, {s * 0.45f, s * 0.55f}, s * 0.33f, "rainbow");
+    Motifs::DrawBall(c, {s * 0.45f, s * 0.55f}, s * 0.33f, "striker");
     DrawMystery(c, {s * 0.74f, s * 0.32f}, s * 0.42f);
   });
   AddPicture(g, "Icons/Prizes/boots.png", "icon", kSize, [](Canvas& c, float s) {
