@@ -9,7 +9,7 @@ AdUnitSettings AdUnitSettings::Read(RecordReader reader, const AdUnitSettings& d
   reader.Read("length", s.length);
   reader.Read("skipAfter", s.skipAfter);
   reader.Read("autoClose", s.autoClose);
-  reader.Read("rewarded", s.rewarded);
+  reader.Read("reward", s.rewarded);
   return s;
 }
 

@@ -13,7 +13,7 @@ struct AdUnitSettings {
   float length = 5;       // real seconds the advert plays
   float skipAfter = 0;    // seconds after which it may be skipped; negative: never
   bool autoClose = true;  // leaves the screen by itself at its end; otherwise it waits for Close
-  bool rewarded = false;  // a video placement that pays a reward (the card says so)
+  bool rewarded = false;  // pays a reward (the card says so); config key "reward"
 
   // The fields present in `reader` replace those of `defaults`.
   static AdUnitSettings Read(RecordReader reader, const AdUnitSettings& defaults);

@@ -30,6 +30,7 @@ DemoAdNetwork::Settings DemoAdNetwork::SettingsFromConfig() {
   s.banner = AdUnitSettings::Read(ads.Child("banner"), AdUnitSettings::Read(ads, s.banner));
   s.interstitial = AdUnitSettings::Read(ads.Child("interstitial"), AdUnitSettings::Read(ads, s.interstitial));
   s.rewarded = AdUnitSettings::Read(ads.Child("rewarded"), AdUnitSettings::Read(ads, s.rewarded));
+  s.rewarded.rewarded = true;
   return s;
 }
 

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "SdkFixture.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Device.h"
 #include "engine/sdk/AdScreen.h"
 #include "engine/sdk/DemoAdNetwork.h"
 #include "engine/sdk/DemoVideoNetwork.h"
+#include "engine/sdk/LocalAnalytics.h"
+#include "engine/sdk/LocalGameServices.h"
 
 namespace engine::sdk {
 namespace {
@@ -172,6 +176,26 @@ TEST_F(AdNetworkTest, SettingsComeFromConfig) {
   ASSERT_TRUE(video.placements.count("bonus"));
   EXPECT_FLOAT_EQ(video.placements.at("bonus").length, 3);
   EXPECT_TRUE(video.placements.count("rewardedVideo"));
+}
+
+TEST_F(AdNetworkTest, ShippedConfigReadsCleanly) {
+  const char* shipped = std::getenv("FREEKICK_ASSETS");
+  if (!shipped) GTEST_SKIP() << "FREEKICK_ASSETS names the built assets when run by ctest";
+  Assets::SetRoot(shipped);
+  Config::Reload();
+  LogCapture log;
+  const DemoAdNetwork::Settings ads = DemoAdNetwork::SettingsFromConfig();
+  const DemoVideoNetwork::Settings video = DemoVideoNetwork::SettingsFromConfig();
+  const LocalGameServices::Settings services = LocalGameServices::SettingsFromConfig();
+  EXPECT_EQ(LocalAnalytics::FileFromConfig(), "analytics.jsonl");
+  EXPECT_EQ(Device::identifier(), "com.freekick.game");
+  Device::internetReachability();
+  EXPECT_FALSE(log.Contains("", LogLevel::Warning)) << log.entries().front().message;
+  EXPECT_TRUE(ads.rewarded.rewarded);
+  EXPECT_FALSE(ads.interstitial.rewarded);
+  EXPECT_TRUE(video.placements.at("rewardedVideo").rewarded);
+  EXPECT_FALSE(video.placements.at("video").rewarded);
+  EXPECT_TRUE(services.signInSucceeds);
 }
 
 }  // namespace
