@@ -32,6 +32,7 @@ bool AdScreen::Open(const void* owner, AdInfo info, const AdUnitSettings& unit, 
   }
   Slot().reset(new AdScreen(owner, std::move(info), unit, std::move(ended)));
   AdScreen* screen = Slot().get();
+  RealTimeScheduler::Attach();  // the countdown runs on this clock even without a scheduled end
   Log::Infof("Advert on screen: {} {} ({} s)", screen->info_.network, screen->info_.placement,
              screen->length_);
   if (unit.autoClose) RealTimeScheduler::After(screen, screen->length_, [screen] { screen->End(true); });

@@ -16,9 +16,12 @@ std::vector<RealTimeScheduler::Task>& RealTimeScheduler::Tasks() {
   return tasks;
 }
 
-void RealTimeScheduler::After(const void* owner, double seconds, std::function<void()> task) {
-  // The world in use drives the clock; make sure it has the system that does.
+void RealTimeScheduler::Attach() {
   if (World* world = World::Current()) world->System<SdkSystem>();
+}
+
+void RealTimeScheduler::After(const void* owner, double seconds, std::function<void()> task) {
+  Attach();
   Tasks().push_back({++g_seq, owner, g_now + std::max(0.0, seconds), std::move(task)});
 }
 

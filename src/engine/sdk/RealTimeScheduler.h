@@ -15,6 +15,8 @@ class RealTimeScheduler {
   // they were scheduled; a task scheduled by a running task waits for the next advance.
   static void After(const void* owner, double seconds, std::function<void()> task);
   static void Cancel(const void* owner);
+  // Makes the current world drive the clock (After does this itself).
+  static void Attach();
   static void Advance(double seconds);
   // Real seconds advanced so far.
   static double now();
