@@ -15,12 +15,12 @@ TEST_F(AudioClipTest, LoadedByAssetPath) {
   ASSERT_TRUE(clip);
   EXPECT_EQ(clip->name(), "shoot");
   EXPECT_FLOAT_EQ(clip->length(), 0.75f);
-  EXPECT_EQ(clip->file(), root_ / "Sound" / "shoot.wav");
+  EXPECT_EQ(clip->file(), root() / "Sound" / "shoot.wav");
   EXPECT_EQ(AudioClip::Load("Sound/shoot"), clip) << "one clip per file while it is in use";
 }
 
 TEST_F(AudioClipTest, MissingOrBrokenClipIsNullAndLogged) {
-  ASSERT_TRUE(Files::WriteAtomic(root_ / "Sound" / "broken.wav", "RIFF....WAVEjunk"));
+  ASSERT_TRUE(Files::WriteAtomic(root() / "Sound" / "broken.wav", "RIFF....WAVEjunk"));
   LogCapture log;
   EXPECT_EQ(AudioClip::Load("Sound/whistle"), nullptr);
   EXPECT_EQ(AudioClip::Load("Sound/broken"), nullptr);

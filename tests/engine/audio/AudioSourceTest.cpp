@@ -10,23 +10,18 @@
 namespace engine {
 namespace {
 
-constexpr double kFrame = 0.1;
-
 class AudioSourceTest : public AudioAssets {
  protected:
   void SetUp() override {
     AudioAssets::SetUp();
     AddSound("whistle", 1.0);
     AddSound("BG_crowd", 2.0);
-    source_ = &world_.CreateGameObject("Whistle").AddComponent<AudioSource>();
+    source_ = &world.CreateGameObject("Whistle").AddComponent<AudioSource>();
     source_->SetClip(AudioClip::Load("Sound/whistle"));
   }
-  void Seconds(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += kFrame) world_.Step(kFrame);
-  }
-  AudioSystem& audio() { return world_.System<AudioSystem>(); }
+  void Seconds(double seconds) { RealSeconds(seconds, 0.1); }
+  AudioSystem& audio() { return world.System<AudioSystem>(); }
 
-  World world_;
   AudioSource* source_ = nullptr;
 };
 
@@ -132,7 +127,7 @@ TEST_F(AudioSourceTest, MixerBackendOnTheDummyDriver) {
     EXPECT_TRUE(s.isPlaying());
     EXPECT_TRUE(mixer.playLog().back().started) << "the mixer decoded and played the file";
     s.SetMute(true);
-    for (int i = 0; i < 25; ++i) windowed.Step(kFrame);
+    for (int i = 0; i < 25; ++i) windowed.Step(0.1);
     EXPECT_FALSE(s.isPlaying());
     s.SetLoop(true);
     s.Play();

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
 
+#include "engine/TempDir.h"
+#include "engine/TestWorld.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Files.h"
 
@@ -40,22 +41,17 @@ inline std::string MakeWav(double seconds, std::uint32_t rate = 8000, std::uint1
   return out;
 }
 
-// An assets folder of its own holding Sound/<name>.wav files.
-class AudioAssets : public ::testing::Test {
+// A test world with an assets folder of its own holding Sound/<name>.wav files.
+class AudioAssets : public testing_support::TestWorld {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "freekick-audio-XXXXXX").string();
-    root_ = mkdtemp(pattern.data());
-    Assets::SetRoot(root_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
-  }
+  void SetUp() override { Assets::SetRoot(temp_.path()); }
   void AddSound(const std::string& name, double seconds) {
-    ASSERT_TRUE(Files::WriteAtomic(root_ / "Sound" / (name + ".wav"), MakeWav(seconds)));
+    ASSERT_TRUE(Files::WriteAtomic(temp_.path() / "Sound" / (name + ".wav"), MakeWav(seconds)));
   }
-  std::filesystem::path root_;
+  const std::filesystem::path& root() const { return temp_.path(); }
+
+ private:
+  testing_support::TempDir temp_;
 };
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 
+#include "engine/TempDir.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/Files.h"
@@ -11,8 +11,8 @@ namespace engine {
 namespace {
 
 TEST(Config, UserFileAndOverridesLayOverTheShippedFile) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "freekick-config-XXXXXX").string();
-  const std::filesystem::path root = mkdtemp(pattern.data());
+  testing_support::TempDir temp;
+  const std::filesystem::path& root = temp.path();
   Assets::SetRoot(root / "assets");
   Files::SetDataDir(root / "data");
   ASSERT_TRUE(
@@ -41,8 +41,6 @@ TEST(Config, UserFileAndOverridesLayOverTheShippedFile) {
 
   Files::ResetDataDir();
   Config::Reload();
-  std::error_code ec;
-  std::filesystem::remove_all(root, ec);
 }
 
 }  // namespace
