@@ -118,14 +118,11 @@ void Animator::Update(float dt) {
   const bool forward = to > from;
   if (forward) entryPending_ = false;
 
-  const std::uint64_t generation = generation_;
   if (forward && !FireEvents(state, from, to, includeFrom)) {
     if (!isDestroyed()) ApplyPose();
     return;
   }
-  if (generation == generation_ && !TryTransitions(from, to, includeFrom && forward)) {
-    blendElapsed_ += dt * std::fabs(speed_);
-  }
+  if (!TryTransitions(from, to, includeFrom && forward)) blendElapsed_ += dt * std::fabs(speed_);
   ApplyPose();
 }
 
