@@ -1,6 +1,7 @@
 #include "app/GameQueries.h"
 
 #include "app/CoreQueries.h"
+#include "app/QuestQueries.h"
 #include "app/ScenarioRunner.h"
 #include "app/UiQueries.h"
 
@@ -10,6 +11,7 @@ void RegisterGameQueries() {
   // Each subsystem adds its queries here as it joins the game.
   RegisterCoreQueries();
   RegisterUiQueries();
+  RegisterQuestQueries();
 }
 
 }  // namespace freekick
