@@ -301,23 +301,45 @@ void PhysicsScene::RebuildDirty() {
 void PhysicsScene::PushOwnObjects() {
   for (auto& rec : colliders_) {
     if (!rec->object) continue;
+    if (rec->body) {
+      // A trigger carried by a rigidbody follows the pose written back after the last step.
+      rec->object->setWorldTransform(PoseOf(*rec->collider));
+      bullet_->dynamics().updateSingleAabb(rec->object.get());
+      continue;
+    }
     const Transform& t = rec->collider->transform();
-    if (!rec->body) {
-      const PoseStamp now = PoseStamp::Of(t);
-      if (now == rec->stamp) continue;
-      rec->stamp = now;
-      if (t.lossyScale() != rec->builtScale) {
-        BuildOwnObject(*rec);
-      } else {
-        rec->object->setWorldTransform(PoseOf(*rec->collider));
-      }
-      // A static collider that game code moves stays awake so Bullet refreshes its bounds each step.
-      rec->object->forceActivationState(ACTIVE_TAG);
+    const PoseStamp now = PoseStamp::Of(t);
+    if (now == rec->stamp) continue;
+    rec->stamp = now;
+    btVector3 oldMin, oldMax;
+    rec->object->getCollisionShape()->getAabb(rec->object->getWorldTransform(), oldMin, oldMax);
+    if (t.lossyScale() != rec->builtScale) {
+      BuildOwnObject(*rec);
     } else {
       rec->object->setWorldTransform(PoseOf(*rec->collider));
     }
+    // A static collider that game code moves stays awake so Bullet refreshes its bounds each step.
+    rec->object->forceActivationState(ACTIVE_TAG);
     bullet_->dynamics().updateSingleAabb(rec->object.get());
+    WakeBodiesNear(*rec->object, oldMin, oldMax);
   }
+}
+
+void PhysicsScene::WakeBodiesNear(const btCollisionObject& moved, const btVector3& oldMin,
+                                  const btVector3& oldMax) {
+  // Bodies asleep on (or under) a collider that game code moved must notice it has gone or arrived.
+  struct Waker : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* proxy) override {
+      btRigidBody* body = btRigidBody::upcast(static_cast<btCollisionObject*>(proxy->m_clientObject));
+      if (body && !body->isStaticOrKinematicObject()) body->activate(true);
+      return true;
+    }
+  } waker;
+  btVector3 newMin, newMax;
+  moved.getCollisionShape()->getAabb(moved.getWorldTransform(), newMin, newMax);
+  newMin.setMin(oldMin);
+  newMax.setMax(oldMax);
+  bullet_->dynamics().getBroadphase()->aabbTest(newMin, newMax, waker);
 }
 
 void PhysicsScene::PushBodies() {

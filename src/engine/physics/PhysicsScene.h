@@ -70,6 +70,7 @@ class PhysicsScene {
   void RebuildDirty();
   void PushOwnObjects();
   void PushBodies();
+  void WakeBodiesNear(const btCollisionObject& moved, const btVector3& oldMin, const btVector3& oldMax);
   void SortPullOrder();
   void MarkDirty(ColliderRecord& record);
   void MarkDirty(BodyRecord& record);
