@@ -56,7 +56,6 @@ btMatrix3x3 WorldInertia(const btRigidBody& body) {
 
 void Rigidbody::SetMass(float mass) {
   mass_ = std::max(kMinMass, mass);
-  SettingsChanged();
   if (record_) world().System<PhysicsWorld>().Refresh(*this);
 }
 
