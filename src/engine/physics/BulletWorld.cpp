@@ -8,19 +8,19 @@ namespace {
 
 class FilteringDispatcher : public btCollisionDispatcher {
  public:
-  FilteringDispatcher(btCollisionConfiguration* configuration, BulletWorld::PairFilter filter)
-      : btCollisionDispatcher(configuration), filter_(std::move(filter)) {}
+  FilteringDispatcher(btCollisionConfiguration* configuration, BulletWorld::PairPredicate allows)
+      : btCollisionDispatcher(configuration), allows_(std::move(allows)) {}
 
   bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
-    return btCollisionDispatcher::needsCollision(a, b) && filter_(*a, *b);
+    return btCollisionDispatcher::needsCollision(a, b) && allows_(*a, *b);
   }
   // Also asked by the continuous sweep, which must not stop at an ignored collider.
   bool needsResponse(const btCollisionObject* a, const btCollisionObject* b) override {
-    return btCollisionDispatcher::needsResponse(a, b) && filter_(*a, *b);
+    return btCollisionDispatcher::needsResponse(a, b) && allows_(*a, *b);
   }
 
  private:
-  BulletWorld::PairFilter filter_;
+  BulletWorld::PairPredicate allows_;
 };
 
 // Bullet's speculative contacts stop a fast body at the surface with no bounce. Without them the motion
@@ -51,9 +51,9 @@ bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* wr
 
 }  // namespace
 
-BulletWorld::BulletWorld(PairFilter filter) {
+BulletWorld::BulletWorld(PairPredicate allows) {
   configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
-  dispatcher_ = std::make_unique<FilteringDispatcher>(configuration_.get(), std::move(filter));
+  dispatcher_ = std::make_unique<FilteringDispatcher>(configuration_.get(), std::move(allows));
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   dynamics_ = std::make_unique<ClampingDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),

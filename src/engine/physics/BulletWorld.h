@@ -12,9 +12,9 @@ namespace engine {
 class BulletWorld {
  public:
   // Decides, every step, whether two objects whose bounds overlap are tested for contact at all.
-  using PairFilter = std::function<bool(const btCollisionObject&, const btCollisionObject&)>;
+  using PairPredicate = std::function<bool(const btCollisionObject&, const btCollisionObject&)>;
 
-  explicit BulletWorld(PairFilter filter);
+  explicit BulletWorld(PairPredicate allows);
   ~BulletWorld();
   BulletWorld(const BulletWorld&) = delete;
   BulletWorld& operator=(const BulletWorld&) = delete;

@@ -30,7 +30,7 @@ void ErasePointer(std::vector<ColliderRecord*>& list, const ColliderRecord* reco
 
 PhysicsScene::PhysicsScene()
     : bullet_(std::make_unique<BulletWorld>(
-          [this](const btCollisionObject& a, const btCollisionObject& b) { return AllowsPair(a, b); })) {
+          [this](const btCollisionObject& a, const btCollisionObject& b) { return filter_.Allows(a, b); })) {
   bullet_->dynamics().setGravity(ToBt(gravity_));
 }
 
@@ -61,10 +61,7 @@ void PhysicsScene::RemoveCollider(Collider& collider) {
   if (!rec) return;
   if (onRemove_) onRemove_(*rec);
   Detach(*rec);
-  for (auto it = ignored_.begin(); it != ignored_.end();) {
-    const auto low = static_cast<std::uint32_t>(*it), high = static_cast<std::uint32_t>(*it >> 32);
-    it = (low == rec->id || high == rec->id) ? ignored_.erase(it) : std::next(it);
-  }
+  filter_.Forget(rec->id);
   collider.record_ = nullptr;
   EraseRecord(colliders_, rec);
 }
@@ -215,43 +212,11 @@ void PhysicsScene::SetGravity(const Vector3& gravity) {
   for (auto& b : bodies_) BodyBuilder::ApplySettings(*b, gravity_);
 }
 
-// ---- Pair filter ----
-
-std::uint64_t PhysicsScene::PairKey(std::uint32_t a, std::uint32_t b) {
-  if (a > b) std::swap(a, b);
-  return (std::uint64_t{b} << 32) | a;
-}
-
-bool PhysicsScene::AllowsPair(const btCollisionObject& a, const btCollisionObject& b) const {
-  const BodyRecord* owner = OwnerOf(&a);
-  if (owner && owner == OwnerOf(&b)) return false;
-  return ignored_.empty() || !IgnoredObjects(a, b);
-}
-
-bool PhysicsScene::IgnoredObjects(const btCollisionObject& a, const btCollisionObject& b) const {
-  // A rigidbody's solid colliders share one Bullet object, so ignoring one of them ignores the body.
-  auto forEachCollider = [](const btCollisionObject& o, auto&& f) {
-    if (o.getUserIndex() == BodyRecord::kTag) {
-      for (const ColliderRecord* c : static_cast<const BodyRecord*>(o.getUserPointer())->parts) f(c->id);
-    } else if (o.getUserIndex() == ColliderRecord::kTag) {
-      f(static_cast<const ColliderRecord*>(o.getUserPointer())->id);
-    }
-  };
-  bool ignored = false;
-  forEachCollider(a, [&](std::uint32_t ia) {
-    forEachCollider(b, [&](std::uint32_t ib) { ignored = ignored || ignored_.count(PairKey(ia, ib)) > 0; });
-  });
-  return ignored;
-}
+// ---- Ignored pairs ----
 
 bool PhysicsScene::SetIgnored(const Collider& a, const Collider& b, bool ignore) {
   if (!a.record_ || !b.record_) return false;
-  const std::uint64_t key = PairKey(a.record_->id, b.record_->id);
-  if (ignore) {
-    ignored_.insert(key);
-  } else {
-    ignored_.erase(key);
-  }
+  filter_.SetIgnored(a.record_->id, b.record_->id, ignore);
   for (const ColliderRecord* rec : {a.record_, b.record_}) {
     if (rec->object) bullet_->ForgetContacts(*rec->object);
     if (rec->body && rec->body->inWorld) bullet_->ForgetContacts(*rec->body->body);
@@ -260,7 +225,7 @@ bool PhysicsScene::SetIgnored(const Collider& a, const Collider& b, bool ignore)
 }
 
 bool PhysicsScene::IsIgnored(const Collider& a, const Collider& b) const {
-  return a.record_ && b.record_ && ignored_.count(PairKey(a.record_->id, b.record_->id)) > 0;
+  return a.record_ && b.record_ && filter_.IsIgnored(a.record_->id, b.record_->id);
 }
 
 // ---- Stepping ----

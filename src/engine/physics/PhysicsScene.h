@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <set>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/physics/BodyRecord.h"
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/ColliderRecord.h"
+#include "engine/physics/PairFilter.h"
 
 namespace engine {
 
@@ -58,8 +58,6 @@ class PhysicsScene {
   const std::vector<std::unique_ptr<BodyRecord>>& bodies() const { return bodies_; }
 
  private:
-  bool AllowsPair(const btCollisionObject& a, const btCollisionObject& b) const;
-  bool IgnoredObjects(const btCollisionObject& a, const btCollisionObject& b) const;
   BodyRecord* FindBodyFor(const Collider& collider) const;
   void Attach(ColliderRecord& record);
   void Detach(ColliderRecord& record);
@@ -74,14 +72,13 @@ class PhysicsScene {
   void SortPullOrder();
   void MarkDirty(ColliderRecord& record);
   void MarkDirty(BodyRecord& record);
-  static std::uint64_t PairKey(std::uint32_t a, std::uint32_t b);
 
   // Declared first so it outlives nothing that points into it: the destructor empties it first.
   std::unique_ptr<BulletWorld> bullet_;
   std::vector<std::unique_ptr<ColliderRecord>> colliders_;
   std::vector<std::unique_ptr<BodyRecord>> bodies_;
   std::vector<BodyRecord*> pullOrder_;
-  std::set<std::uint64_t> ignored_;
+  PairFilter filter_;
   std::function<void(const ColliderRecord&)> onRemove_;
   Vector3 gravity_{0, -9.81f, 0};
   std::uint32_t nextId_ = 1;
