@@ -199,11 +199,15 @@ TEST_F(PhysicsTest, GravityCanBeTurnedOffPerBodyAndChangedForTheWorld) {
   GameObject& floating = DynamicSphere("Floating", {0, 5, 0}, 0.1f);
   Body(floating).SetUseGravity(false);
   GameObject& falling = DynamicSphere("Falling", {3, 5, 0}, 0.1f);
+  GameObject& bare = world.CreateGameObject("Bare");  // a rigidbody with no collider still falls
+  bare.transform().SetPosition({6, 5, 0});
+  bare.AddComponent<Rigidbody>();
   EXPECT_EQ(Physics::gravity(), Vector3(0, -9.81f, 0));
   Physics::SetGravity({0, 9.81f, 0});
   RunSeconds(0.5);
   EXPECT_EQ(floating.transform().position().y, 5);
   EXPECT_GT(falling.transform().position().y, 5.5f) << "falls up";
+  EXPECT_EQ(bare.transform().position().y, falling.transform().position().y);
 }
 
 }  // namespace
