@@ -31,7 +31,7 @@ class Physics {
   static constexpr int kDefaultRaycastLayers = ~(1 << 2);
 
   // The nearest hit of a solid (non-trigger) collider within maxDistance whose layer is in the mask.
-  // Rays are cut to PhysicsQueries::kMaxRayDistance.
+  // Rays longer than 10 km are cut to that length.
   static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = INFINITY,
                       int layerMask = kDefaultRaycastLayers);
   static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/physics/BodyBuilder.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"

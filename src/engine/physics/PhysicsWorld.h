@@ -20,6 +20,13 @@ class World;
 // push the transforms game code moved (static and kinematic colliders, teleported bodies), step Bullet
 // once, write the dynamic bodies' poses to their transforms (world poses, so parents are respected),
 // then call the contact and trigger callbacks of both sides in a fixed order.
+//
+// Callbacks go to every live component of the collider's object, and of its rigidbody's object when
+// that is another one, enabled or not (so a callback can enable a behaviour). Collision calls come
+// first, then trigger calls, each in the order of the pairs' collider creation. A collider that leaves
+// the physics world (disabled, deactivated, destroyed, or switched between solid and trigger) drops its
+// pairs: no exit call follows for either side, and its calls still due in that step are skipped. Pairs
+// of sleeping bodies keep their stay calls.
 class PhysicsWorld : public WorldSystem {
  public:
   explicit PhysicsWorld(World& world);
