@@ -1,4 +1,5 @@
 #include "PhysicsFixture.h"
+#include "engine/core/Log.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 
@@ -120,8 +121,10 @@ TEST(LayerMaskTest, BuiltInAndDefinedLayersMapBothWays) {
   EXPECT_EQ(LayerMask::LayerToName(12), "Goal");
   EXPECT_EQ(LayerMask::LayerToName(40), "");
   EXPECT_EQ(LayerMask::GetMask({"Default", "Goal", "Nowhere"}), (1 << 0) | (1 << 12));
+  LogCapture log;
   LayerMask::Define(3, "Stolen");  // built-in range: refused
   EXPECT_EQ(LayerMask::NameToLayer("Stolen"), -1);
+  EXPECT_TRUE(log.Contains("cannot be named \"Stolen\"", LogLevel::Warning));
 }
 
 struct ClosestCase {
