@@ -23,7 +23,7 @@ class FilteringDispatcher : public btCollisionDispatcher {
   BulletWorld::PairPredicate allows_;
 };
 
-// Bullet's speculative contacts stop a fast body at the surface with no bounce. Without them the motion
+// Bullet's predictive contacts stop a fast body at the surface with no bounce. Without them the motion
 // clamp of continuous detection still holds fast bodies at the time of impact, and the next step's
 // contact resolves the hit with the body's full speed and the materials' bounciness.
 class ClampingDynamicsWorld : public btDiscreteDynamicsWorld {

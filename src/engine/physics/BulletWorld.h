@@ -8,7 +8,7 @@
 namespace engine {
 
 // The Bullet objects behind one physics world, set up for exactly one internal step per call and for
-// repeatable results: no solver randomisation, no threads, no speculative contacts.
+// repeatable results: no solver randomisation, no threads, no predictive contacts.
 class BulletWorld {
  public:
   // Decides, every step, whether two objects whose bounds overlap are tested for contact at all.

@@ -18,7 +18,7 @@ class World;
 
 // The physics of one world, stepped with the world's fixed steps (0.008 s of game time). Each step:
 // push the transforms game code moved (static and kinematic colliders, teleported bodies), step Bullet
-// once, write the dynamic bodies' poses to their transforms (world poses, so parents are respected),
+// once, write the dynamic bodies' poses to their transforms (world poses, so parents are taken into account),
 // then call the contact and trigger callbacks of both sides in a fixed order.
 //
 // Callbacks go to every live component of the collider's object, and of its rigidbody's object when
