@@ -29,15 +29,23 @@ engine::Vector3 StartOf(int i) {
   return {static_cast<float>(i % 5) * 0.5f - 1.0f, 0.4f + static_cast<float>(i / 10) * 0.45f,
           static_cast<float>((i / 5) % 2) * 0.5f};
 }
-float MassOf(int i) { return 1.0f + static_cast<float>(i % 3); }
-bool IsBall(int i) { return i % 2 == 0; }
+float MassOf(int i) {
+  return 1.0f + static_cast<float>(i % 3);
+}
+bool IsBall(int i) {
+  return i % 2 == 0;
+}
 
 // Game code that listens to contacts, as the game's balls and boxes do.
 class ContactCounter : public engine::Component {
  public:
   int contacts = 0;
-  void OnCollisionEnter(const engine::Collision& c) override { contacts += static_cast<int>(c.contacts.size()); }
-  void OnCollisionStay(const engine::Collision& c) override { contacts += static_cast<int>(c.contacts.size()); }
+  void OnCollisionEnter(const engine::Collision& c) override {
+    contacts += static_cast<int>(c.contacts.size());
+  }
+  void OnCollisionStay(const engine::Collision& c) override {
+    contacts += static_cast<int>(c.contacts.size());
+  }
 };
 
 struct EngineScene {
@@ -91,8 +99,8 @@ struct BulletScene {
       }
       const engine::Vector3 p = StartOf(i);
       btRigidBody& body = Add(MassOf(i), *shapes.back(), btVector3(p.x, p.y, p.z), friction);
-      const float angularDamping =
-          static_cast<float>(1.0 - std::pow(1.0 + 0.05 * static_cast<double>(kDt), -1.0 / static_cast<double>(kDt)));
+      const float angularDamping = static_cast<float>(
+          1.0 - std::pow(1.0 + 0.05 * static_cast<double>(kDt), -1.0 / static_cast<double>(kDt)));
       body.setDamping(0, angularDamping);
       body.setSleepingThresholds(0.1f, 0.1f);
     }
