@@ -10,31 +10,50 @@ struct PostCase {
   float phase;  // where in a step the ball starts, as a share of one step's travel
 };
 
-class BallAgainstPost : public PhysicsTest, public ::testing::WithParamInterface<PostCase> {};
+class BallAgainstPost : public PhysicsTest, public ::testing::WithParamInterface<PostCase> {
+ protected:
+  // A 2.44 m post 0.12 m thick standing at the origin, and the ball 3 m in front of it flying at it.
+  Rigidbody& Shoot(const PhysicMaterial& material = {}) {
+    physics().SetGravity({0, 0, 0});
+    GameObject& post = world.CreateGameObject("Post");
+    post.transform().SetPosition({0, 1, 0});
+    if (GetParam().capsule) {
+      CapsuleCollider& capsule = post.AddComponent<CapsuleCollider>();
+      capsule.SetRadius(0.06f);
+      capsule.SetHeight(2.44f);
+    } else {
+      post.AddComponent<BoxCollider>().SetSize({0.12f, 2.44f, 0.12f});
+    }
+    post.GetComponent<Collider>()->SetMaterial(material);
+    GameObject& ball = DynamicSphere("Ball", {0, 1, -3.0f - GetParam().phase * 0.24f}, 0.11f, 0.43f);
+    ball.GetComponent<Collider>()->SetMaterial(material);
+    Rigidbody& rb = Body(ball);
+    rb.SetCollisionDetectionMode(CollisionDetectionMode::Continuous);
+    rb.SetVelocity({0, 0, 30});
+    return rb;
+  }
+};
 
 TEST_P(BallAgainstPost, ContinuousBallNeverPassesAThinPost) {
-  const PostCase& c = GetParam();
-  physics().SetGravity({0, 0, 0});
-  GameObject& post = world.CreateGameObject("Post");
-  post.transform().SetPosition({0, 1, 0});
-  if (c.capsule) {
-    CapsuleCollider& capsule = post.AddComponent<CapsuleCollider>();
-    capsule.SetRadius(0.06f);
-    capsule.SetHeight(2.44f);
-  } else {
-    post.AddComponent<BoxCollider>().SetSize({0.12f, 2.44f, 0.12f});
-  }
-  auto& probe = post.AddComponent<ContactProbe>();
-  GameObject& ball = DynamicSphere("Ball", {0, 1, -3.0f - c.phase * 0.24f}, 0.11f, 0.43f);
-  Rigidbody& rb = Body(ball);
-  rb.SetCollisionDetectionMode(CollisionDetectionMode::Continuous);
-  rb.SetVelocity({0, 0, 30});
+  Rigidbody& rb = Shoot();
+  auto& probe = world.Find("Post")->AddComponent<ContactProbe>();
 
   RunSeconds(0.5);
 
-  EXPECT_LT(ball.transform().position().z, -0.06f) << "the ball went through the post";
+  EXPECT_LT(rb.position().z, -0.06f) << "the ball went through the post";
   EXPECT_LE(rb.velocity().z, 0.5f) << "the post did not stop the ball";
   EXPECT_EQ(probe.Count("CollisionEnter:Ball"), 1);
+}
+
+TEST_P(BallAgainstPost, BouncyBallReboundsOffThePostWithItsBounciness) {
+  PhysicMaterial bouncy;
+  bouncy.bounciness = 0.8f;
+  Rigidbody& rb = Shoot(bouncy);
+
+  RunSeconds(0.5);
+
+  EXPECT_NEAR(rb.velocity().z, -0.8f * 30, 1.5f);
+  EXPECT_LT(rb.position().z, -3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phases, BallAgainstPost,
