@@ -121,47 +121,34 @@ struct BulletScene {
   }
 };
 
-void BM_BulletStep(benchmark::State& state) {
+// Times `step` over one episode per iteration; building and tearing down the scene is not timed.
+template <class Scene, class Step>
+void RunEpisodes(benchmark::State& state, Step step) {
   for (auto _ : state) {
     state.PauseTiming();
-    auto scene = std::make_unique<BulletScene>();
+    auto scene = std::make_unique<Scene>();
     state.ResumeTiming();
-    for (int s = 0; s < kSteps; ++s) scene->world->stepSimulation(kDt, 0);
-    benchmark::DoNotOptimize(scene->bodies.back()->getWorldTransform());
+    for (int s = 0; s < kSteps; ++s) step(*scene);
+    benchmark::ClobberMemory();
     state.PauseTiming();
     scene.reset();
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * kSteps);
+}
+
+void BM_BulletStep(benchmark::State& state) {
+  RunEpisodes<BulletScene>(state, [](BulletScene& scene) { scene.world->stepSimulation(kDt, 0); });
 }
 
 // Our fixed-step physics: push moved transforms, one Bullet step, pull poses, contact callbacks.
 void BM_PhysicsWorldStep(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto scene = std::make_unique<EngineScene>();
-    state.ResumeTiming();
-    for (int s = 0; s < kSteps; ++s) scene->physics->FixedStep(kDt);
-    benchmark::DoNotOptimize(scene->physics->touchingPairCount());
-    state.PauseTiming();
-    scene.reset();
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(state.iterations() * kSteps);
+  RunEpisodes<EngineScene>(state, [](EngineScene& scene) { scene.physics->FixedStep(kDt); });
 }
 
 // The same through the whole frame loop (one fixed step per frame), for scale.
 void BM_WorldFrameWithPhysics(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto scene = std::make_unique<EngineScene>();
-    state.ResumeTiming();
-    for (int s = 0; s < kSteps; ++s) scene->world.Step(kDt);
-    state.PauseTiming();
-    scene.reset();
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(state.iterations() * kSteps);
+  RunEpisodes<EngineScene>(state, [](EngineScene& scene) { scene.world.Step(kDt); });
 }
 
 BENCHMARK(BM_BulletStep)->Unit(benchmark::kMillisecond);
