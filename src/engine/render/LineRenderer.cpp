@@ -2,15 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/render/ColorLerp.h"
-#include "engine/render/DrawCollector.h"
-#include "engine/render/Material.h"
 
 namespace engine {
-
-LineRenderer::LineRenderer() {
-  SetMaterial(Material::Transparent());
-}
 
 void LineRenderer::SetPositionCount(int count) {
   positions_.resize(static_cast<size_t>(std::max(0, count)));
@@ -30,16 +23,14 @@ void LineRenderer::SetPosition(int index, const Vector3& position) {
 }
 
 void LineRenderer::Collect(DrawCollector& out) {
-  if (!material() || positions_.size() < 2) return;
   const size_t n = positions_.size();
-  scratch_.resize(n);
+  if (n < 2) return;
   const Matrix4 toWorld = useWorldSpace_ ? Matrix4(1.0f) : transform().localToWorldMatrix();
+  BeginStrip();
   for (size_t i = 0; i < n; ++i) {
-    const float t = static_cast<float>(i) / static_cast<float>(n - 1);
-    scratch_[i] = {Vector3(toWorld * Vector4(positions_[i], 1.0f)),
-                   Mathf::LerpUnclamped(startWidth_, endWidth_, t), LerpColor(startColor_, endColor_, t)};
+    Point(Vector3(toWorld * Vector4(positions_[i], 1.0f)), static_cast<float>(i) / static_cast<float>(n - 1));
   }
-  Ribbon::Append(scratch_, *material(), out);
+  Draw(out);
 }
 
 }  // namespace engine

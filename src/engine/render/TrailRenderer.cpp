@@ -2,15 +2,11 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/render/ColorLerp.h"
-#include "engine/render/DrawCollector.h"
-#include "engine/render/Material.h"
 
 namespace engine {
 
-TrailRenderer::TrailRenderer() {
-  SetMaterial(Material::Transparent());
-}
+// A thin white streak that fades out, until told otherwise.
+TrailRenderer::TrailRenderer() : RibbonRenderer(0.2f, 0.0f, Color::White(), {1, 1, 1, 0}) {}
 
 void TrailRenderer::OnEnable() {
   Renderer::OnEnable();
@@ -40,17 +36,15 @@ void TrailRenderer::LateUpdate() {
 }
 
 void TrailRenderer::Collect(DrawCollector& out) {
-  if (!material() || time_ <= 0) return;
+  if (time_ <= 0) return;
   const double now = Time::timeAsDouble();
-  scratch_.clear();
+  BeginStrip();
   // Tail to head; the head follows the object between recorded points.
-  for (const Point& p : points_) {
-    const float age = Mathf::Clamp01(static_cast<float>((now - p.born) / time_));
-    scratch_.push_back({p.position, Mathf::LerpUnclamped(startWidth_, endWidth_, age),
-                        LerpColor(startColor_, endColor_, age)});
+  if (emitting_ && !points_.empty()) Point(transform().position(), 0);
+  for (auto it = points_.rbegin(); it != points_.rend(); ++it) {
+    Point(it->position, Mathf::Clamp01(static_cast<float>((now - it->born) / time_)));
   }
-  if (emitting_ && !points_.empty()) scratch_.push_back({transform().position(), startWidth_, startColor_});
-  Ribbon::Append(scratch_, *material(), out);
+  Draw(out);
 }
 
 }  // namespace engine
