@@ -28,7 +28,8 @@ void LineRenderer::Collect(DrawCollector& out) {
   const Matrix4 toWorld = useWorldSpace_ ? Matrix4(1.0f) : transform().localToWorldMatrix();
   BeginStrip();
   for (size_t i = 0; i < n; ++i) {
-    Point(Vector3(toWorld * Vector4(positions_[i], 1.0f)), static_cast<float>(i) / static_cast<float>(n - 1));
+    AddStripPoint(Vector3(toWorld * Vector4(positions_[i], 1.0f)),
+                  static_cast<float>(i) / static_cast<float>(n - 1));
   }
   Draw(out);
 }

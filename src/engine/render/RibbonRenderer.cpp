@@ -13,7 +13,7 @@ RibbonRenderer::RibbonRenderer(float startWidth, float endWidth, Color startColo
   SetMaterial(Material::Transparent());
 }
 
-void RibbonRenderer::Point(const Vector3& position, float t) {
+void RibbonRenderer::AddStripPoint(const Vector3& position, float t) {
   points_.push_back(
       {position, Mathf::LerpUnclamped(startWidth_, endWidth_, t), LerpColor(startColor_, endColor_, t)});
 }

@@ -26,10 +26,10 @@ class RibbonRenderer : public Renderer {
  protected:
   RibbonRenderer(float startWidth, float endWidth, Color startColor, Color endColor);
 
-  // Starts the strip for this frame; then Point for each point, from the start end, then Draw.
+  // Starts the strip for this frame; then AddStripPoint for each point, from the start end, then Draw.
   void BeginStrip() { points_.clear(); }
   // `t` 0 takes the start values, 1 the end values.
-  void Point(const Vector3& position, float t);
+  void AddStripPoint(const Vector3& position, float t);
   void Draw(DrawCollector& out);
 
  private:

@@ -40,9 +40,9 @@ void TrailRenderer::Collect(DrawCollector& out) {
   const double now = Time::timeAsDouble();
   BeginStrip();
   // Tail to head; the head follows the object between recorded points.
-  if (emitting_ && !points_.empty()) Point(transform().position(), 0);
+  if (emitting_ && !points_.empty()) AddStripPoint(transform().position(), 0);
   for (auto it = points_.rbegin(); it != points_.rend(); ++it) {
-    Point(it->position, Mathf::Clamp01(static_cast<float>((now - it->born) / time_)));
+    AddStripPoint(it->position, Mathf::Clamp01(static_cast<float>((now - it->born) / time_)));
   }
   Draw(out);
 }

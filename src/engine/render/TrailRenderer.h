@@ -33,13 +33,13 @@ class TrailRenderer : public RibbonRenderer {
   void Collect(DrawCollector& out) override;
 
  private:
-  struct Point {
+  struct Sample {
     Vector3 position;
     double born;
   };
   void DropExpired(double now);
 
-  std::deque<Point> points_;
+  std::deque<Sample> points_;
   float time_ = 1.0f;
   float minVertexDistance_ = 0.1f;
   bool emitting_ = true;
