@@ -12,9 +12,9 @@ namespace {
 // Lifted a little off the ground so it does not fight the pitch for depth.
 constexpr float kLift = 0.01f;
 
-const Mesh& GroundQuad() {
+const std::shared_ptr<Mesh>& GroundQuad() {
   static const std::shared_ptr<Mesh> quad = MeshBuilder::Plane(1, 1, 1);
-  return *quad;
+  return quad;
 }
 
 std::shared_ptr<Texture> ShadowTexture() {
@@ -45,7 +45,7 @@ void BlobShadow::Collect(DrawCollector& out) {
   const float d = size_ * (1.0f + 0.6f * h / fadeHeight_);
   const Matrix4 model =
       glm::scale(glm::translate(Matrix4(1.0f), {p.x, groundHeight_ + kLift, p.z}), {d, 1, d});
-  out.AddMesh(GroundQuad(), *material(), model);
+  out.AddMesh(GroundQuad(), material(), model);
 }
 
 }  // namespace engine

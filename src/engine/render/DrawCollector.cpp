@@ -14,37 +14,40 @@ bool CameraView::Sees(const Bounds& b) const {
   return true;
 }
 
-void DrawCollector::AddMesh(const Mesh& mesh, const Material& material, const Matrix4& model) {
-  if (mesh.indices().empty()) return;
-  const Bounds world = mesh.bounds().Transformed(model);
+void DrawCollector::AddMesh(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material,
+                            const Matrix4& model) {
+  if (!mesh || !material || mesh->indices().empty()) return;
+  const Bounds world = mesh->bounds().Transformed(model);
   if (!view_.Sees(world)) return;
   DrawCall call;
-  call.mesh = &mesh;
   call.model = model;
   call.mvp = view_.viewProjection * model;
   const glm::mat3 linear{model};
   const float det = glm::determinant(linear);
   call.normalMatrix = std::fabs(det) > 1e-12f ? glm::transpose(glm::inverse(linear)) : linear;
   call.mirrored = det < 0;
-  call.indexCount = static_cast<std::uint32_t>(mesh.indices().size());
+  call.indexCount = static_cast<std::uint32_t>(mesh->indices().size());
+  call.mesh = std::move(mesh);
+  call.material = std::move(material);
   call.depth = view_.DepthOf(world.center);
-  File(std::move(call), material);
+  File(std::move(call));
 }
 
-void DrawCollector::AddDynamic(const Material& material, size_t firstIndex, const Vector3& sortPoint) {
+void DrawCollector::AddDynamic(std::shared_ptr<const Material> material, size_t firstIndex,
+                               const Vector3& sortPoint) {
   const size_t end = frame_.dynamicIndices.size();
-  if (end <= firstIndex) return;
+  if (end <= firstIndex || !material) return;
   DrawCall call;
   call.mvp = view_.viewProjection;
   call.firstIndex = static_cast<std::uint32_t>(firstIndex);
   call.indexCount = static_cast<std::uint32_t>(end - firstIndex);
   call.depth = view_.DepthOf(sortPoint);
-  File(std::move(call), material);
+  call.material = std::move(material);
+  File(std::move(call));
 }
 
-void DrawCollector::File(DrawCall&& call, const Material& material) {
-  call.material = &material;
-  (material.transparent() ? pass_.transparent : pass_.opaque).push_back(std::move(call));
+void DrawCollector::File(DrawCall&& call) {
+  (call.material->transparent() ? pass_.transparent : pass_.opaque).push_back(std::move(call));
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -35,7 +36,8 @@ class DrawCollector {
 
   const CameraView& view() const { return view_; }
 
-  void AddMesh(const Mesh& mesh, const Material& material, const Matrix4& model);
+  void AddMesh(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material,
+               const Matrix4& model);
 
   // Geometry built for this view in world space (lines, trails, particles): append vertices and
   // indices (absolute, counted from dynamicBase()) to the two lists, then close the draw.
@@ -43,10 +45,10 @@ class DrawCollector {
   std::vector<std::uint32_t>& dynamicIndices() { return frame_.dynamicIndices; }
   std::uint32_t dynamicBase() const { return static_cast<std::uint32_t>(frame_.dynamicVertices.size()); }
   size_t dynamicIndexMark() const { return frame_.dynamicIndices.size(); }
-  void AddDynamic(const Material& material, size_t firstIndex, const Vector3& sortPoint);
+  void AddDynamic(std::shared_ptr<const Material> material, size_t firstIndex, const Vector3& sortPoint);
 
  private:
-  void File(DrawCall&& call, const Material& material);
+  void File(DrawCall&& call);
 
   RenderFrame& frame_;
   CameraPass& pass_;

@@ -232,9 +232,12 @@ struct GlRenderer::State {
   }
 };
 
-GlRenderer::GlRenderer() : state_(std::make_unique<State>()) {}
+GlRenderer::GlRenderer() : state_(std::make_unique<State>()) {
+  RenderSystem::AttachPresenter();
+}
 
 GlRenderer::~GlRenderer() {
+  RenderSystem::DetachPresenter();
   if (state_->ready) {
     state_->shader.Release();
     state_->dynamic.Release();
@@ -249,7 +252,13 @@ void GlRenderer::DrawFrame(int width, int height) {
     RenderSystem* rs = world ? world->FindSystem<RenderSystem>() : nullptr;
     const RenderFrame* frame = nullptr;
     if (rs) {
-      frame = &rs->BuildFrame(width, height, overlay);
+      // Built in the world's render phase; a world that skipped it (a system made later in the
+      // frame, a surface resized since) is built now.
+      const RenderFrame& built = rs->frame();
+      if (rs->builtInFrame() != world->clock().frameCount || built.width != width || built.height != height) {
+        rs->BuildFrame(width, height);
+      }
+      frame = &rs->BuildOverlay(overlay);
     } else {
       emptyFrame_.width = width;
       emptyFrame_.height = height;

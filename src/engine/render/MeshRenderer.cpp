@@ -12,7 +12,7 @@ Bounds MeshRenderer::bounds() const {
 
 void MeshRenderer::Collect(DrawCollector& out) {
   if (!mesh_ || !material()) return;
-  out.AddMesh(*mesh_, *material(), transform().localToWorldMatrix());
+  out.AddMesh(mesh_, material(), transform().localToWorldMatrix());
 }
 
 }  // namespace engine

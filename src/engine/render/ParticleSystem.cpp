@@ -139,7 +139,7 @@ void ParticleSystem::Collect(DrawCollector& out) {
     verts.push_back({at - r + u, normal, {0, 1}, c});
     idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
   }
-  out.AddDynamic(*material(), firstIndex, centre / static_cast<float>(particles_.size()));
+  out.AddDynamic(material(), firstIndex, centre / static_cast<float>(particles_.size()));
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -14,9 +15,10 @@ class Material;
 enum class CameraClearFlags { SolidColor, Depth, Nothing };
 
 // One draw of a mesh, or of a range of the frame's dynamic geometry, with its matrices worked out.
+// It shares its mesh and material, so a frame stays drawable after its objects are destroyed.
 struct DrawCall {
-  const Mesh* mesh = nullptr;  // nullptr: the range is in the frame's dynamic geometry
-  const Material* material = nullptr;
+  std::shared_ptr<const Mesh> mesh;  // null: the range is in the frame's dynamic geometry
+  std::shared_ptr<const Material> material;
   Matrix4 model{1.0f};
   Matrix4 mvp{1.0f};
   glm::mat3 normalMatrix{1.0f};

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawCollector.h"
 #include "engine/render/Light.h"
@@ -55,7 +57,26 @@ const std::vector<Camera*>& RenderSystem::cameras() const {
   return cameras_;
 }
 
-const RenderFrame& RenderSystem::BuildFrame(int width, int height, const DrawList2D& overlay) {
+namespace {
+int g_presenters = 0;
+}
+
+void RenderSystem::AttachPresenter() {
+  ++g_presenters;
+}
+void RenderSystem::DetachPresenter() {
+  --g_presenters;
+}
+bool RenderSystem::presenting() {
+  return g_presenters > 0;
+}
+
+void RenderSystem::Render() {
+  if (presenting()) BuildFrame(Screen::width(), Screen::height());
+}
+
+const RenderFrame& RenderSystem::BuildFrame(int width, int height) {
+  builtInFrame_ = world_.clock().frameCount;
   frame_.width = width;
   frame_.height = height;
   frame_.ambient = RenderSettings::ambientLight();
@@ -74,6 +95,10 @@ const RenderFrame& RenderSystem::BuildFrame(int width, int height, const DrawLis
   if (frame_.passes.size() < cams.size()) frame_.passes.resize(cams.size());
   frame_.passCount = cams.size();
   for (size_t i = 0; i < cams.size(); ++i) BuildPass(*cams[i], frame_.passes[i]);
+  return frame_;
+}
+
+const RenderFrame& RenderSystem::BuildOverlay(const DrawList2D& overlay) {
   OverlayBatcher::Build(overlay, frame_);
   return frame_;
 }

@@ -14,13 +14,20 @@ class Renderer;
 class World;
 
 // The world's registry of live renderers, cameras and lights, and the builder of the frame a
-// backend draws. Building happens when a backend asks for it, after the world's frame (so the
-// immediate pass and end-of-frame work are in); headless runs never ask, so they draw nothing and
-// pay nothing, while every component keeps its state.
+// backend draws. While a backend is attached the 3D part is built in the render phase (after
+// LateUpdate, before the UI and the immediate pass) and the overlay when the backend presents;
+// headless runs build nothing, so they draw nothing and pay nothing, while every component keeps
+// its state.
 class RenderSystem : public WorldSystem {
  public:
   explicit RenderSystem(World& world) : world_(world) {}
   int order() const override { return 50; }
+  void Render() override;
+
+  // Backends that draw frames (the GL renderer) hold one of these while they live.
+  static void AttachPresenter();
+  static void DetachPresenter();
+  static bool presenting();
 
   void Add(Renderer& r);
   void Remove(Renderer& r);
@@ -35,9 +42,13 @@ class RenderSystem : public WorldSystem {
   // The light of the scene: the first enabled, nullptr when none.
   Light* light() const { return lights_.empty() ? nullptr : lights_.front(); }
 
-  // Collects what every live camera sees on a surface of the given size, and the overlay.
-  const RenderFrame& BuildFrame(int width, int height, const DrawList2D& overlay);
+  // Collects what every live camera sees on a surface of the given size.
+  const RenderFrame& BuildFrame(int width, int height);
+  // Adds the overlay's quads to the frame.
+  const RenderFrame& BuildOverlay(const DrawList2D& overlay);
   const RenderFrame& frame() const { return frame_; }
+  // The world frame the 3D part was last built in (-1: never).
+  std::int64_t builtInFrame() const { return builtInFrame_; }
 
   World& world() const { return world_; }
 
@@ -50,6 +61,7 @@ class RenderSystem : public WorldSystem {
   mutable bool camerasSorted_ = true;
   std::vector<Light*> lights_;
   RenderFrame frame_;
+  std::int64_t builtInFrame_ = -1;
 };
 
 }  // namespace engine

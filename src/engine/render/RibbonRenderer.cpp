@@ -46,7 +46,7 @@ void RibbonRenderer::Draw(DrawCollector& out) {
     const std::uint32_t a = base + 2 * i;
     idx.insert(idx.end(), {a, a + 1, a + 3, a, a + 3, a + 2});
   }
-  out.AddDynamic(*material(), firstIndex, points_[n / 2].position);
+  out.AddDynamic(material(), firstIndex, points_[n / 2].position);
 }
 
 }  // namespace engine

@@ -19,10 +19,8 @@ class EffectsTest : public testing_support::TestWorld {
     Screen::SetSize(540, 960);
     Make("Camera").AddComponent<Camera>();
   }
-  const CameraPass& Pass() { return world.System<RenderSystem>().BuildFrame(540, 960, overlay).passes[0]; }
+  const CameraPass& Pass() { return world.System<RenderSystem>().BuildFrame(540, 960).passes[0]; }
   const RenderFrame& Frame() { return world.System<RenderSystem>().frame(); }
-
-  DrawList2D overlay;
 };
 
 TEST_F(EffectsTest, LineIsOneStripThroughItsPointsWithTheStartAndEndWidths) {

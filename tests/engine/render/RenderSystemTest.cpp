@@ -24,17 +24,16 @@ class RenderSystemTest : public testing_support::TestWorld {
     go.transform().SetPosition(at);
     return go.AddComponent<MeshRenderer>(cube, std::move(material));
   }
-  const RenderFrame& Build() { return world.System<RenderSystem>().BuildFrame(540, 960, overlay); }
+  const RenderFrame& Build() { return world.System<RenderSystem>().BuildFrame(540, 960); }
   std::vector<const Mesh*> Drawn() {
     std::vector<const Mesh*> out;
     const CameraPass& p = Build().passes[0];
-    for (const DrawCall& c : p.opaque) out.push_back(c.mesh);
-    for (const DrawCall& c : p.transparent) out.push_back(c.mesh);
+    for (const DrawCall& c : p.opaque) out.push_back(c.mesh.get());
+    for (const DrawCall& c : p.transparent) out.push_back(c.mesh.get());
     return out;
   }
 
   Camera* camera = nullptr;
-  DrawList2D overlay;
   std::shared_ptr<Mesh> cube = MeshBuilder::Box();
   std::shared_ptr<Material> red = Material::Lit(Color::Red());
 };
@@ -77,8 +76,8 @@ TEST_F(RenderSystemTest, TransparentDrawsComeFarToNearAndOpaqueOnesGroupByMateri
   EXPECT_NEAR(p.transparent[2].depth, 4, 1e-4f);
   ASSERT_EQ(p.opaque.size(), 3u);
   // The two red cubes are next to each other whatever the order they were made in.
-  const bool redFirst = p.opaque[0].material == red.get() && p.opaque[1].material == red.get();
-  const bool redLast = p.opaque[1].material == red.get() && p.opaque[2].material == red.get();
+  const bool redFirst = p.opaque[0].material == red && p.opaque[1].material == red;
+  const bool redLast = p.opaque[1].material == red && p.opaque[2].material == red;
   EXPECT_TRUE(redFirst || redLast);
 }
 
@@ -123,6 +122,33 @@ TEST_F(RenderSystemTest, TheFirstLiveLightLightsTheFrame) {
   EXPECT_EQ(f.lightColor, Color(2, 1, 0.5f, 1));
   light.SetEnabled(false);
   EXPECT_EQ(Build().lightColor, Color::Black());
+}
+
+// Destroys its object in the immediate pass, after the render phase has built the frame.
+class DestroyInGui : public Component {
+ public:
+  void OnGUI() override { world().Destroy(&gameObject()); }
+};
+
+TEST_F(RenderSystemTest, BuildsInTheRenderPhaseOnlyWhileAPresenterIsAttachedAndTheFrameOutlivesItsObjects) {
+  MeshRenderer& r = Cube("Doomed", {0, 0, 5}, red);
+  auto mesh = MeshBuilder::Sphere();
+  r.SetMesh(mesh);
+  Frames(1);
+  EXPECT_EQ(world.System<RenderSystem>().builtInFrame(), -1) << "headless builds nothing";
+
+  RenderSystem::AttachPresenter();
+  r.gameObject().AddComponent<DestroyInGui>();
+  const Mesh* raw = mesh.get();
+  mesh.reset();
+  Frames(1);
+  RenderSystem::DetachPresenter();
+  const RenderSystem& rs = world.System<RenderSystem>();
+  EXPECT_EQ(rs.builtInFrame(), world.clock().frameCount);
+  EXPECT_EQ(world.Find("Doomed"), nullptr);
+  ASSERT_EQ(rs.frame().passes[0].opaque.size(), 1u);
+  EXPECT_EQ(rs.frame().passes[0].opaque[0].mesh.get(), raw);
+  EXPECT_FALSE(rs.frame().passes[0].opaque[0].mesh->vertices().empty()) << "still there to draw";
 }
 
 }  // namespace
