@@ -41,12 +41,6 @@ void DemoRenderOverlay::OnGUI() {
   p.Border(score, 4 * k, gold);
   const int shown = static_cast<int>(engine::Time::time() * 37.0f) % 10000;
   p.Text(score, std::to_string(shown), 44 * k, engine::Color::White());
-
-  // A strip along the bottom where the banner advert sits in the game.
-  const engine::Rect strip{0, 0, w, 140 * k};
-  p.Fill(strip, {0.95f, 0.95f, 0.97f, 0.92f});
-  p.Fill({0, strip.height - 6 * k, w, 6 * k}, {0.1f, 0.45f, 0.85f, 1});
-  p.Text({0, 20 * k, w, 100 * k}, "OVERLAY: RECTS, BORDERS, TEXT", 30 * k, {0.1f, 0.12f, 0.2f, 1});
 }
 
 }  // namespace freekick

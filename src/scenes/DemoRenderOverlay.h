@@ -4,8 +4,8 @@
 
 namespace freekick {
 
-// The demo's heads-up layer, drawn in the immediate pass: a title bar, star bars filling up, a
-// counter and a strip along the bottom, to show the overlay over the 3D view.
+// The demo's heads-up layer, drawn in the immediate pass: a title bar, star bars filling up and a
+// counter, to show the overlay over the 3D view.
 class DemoRenderOverlay : public engine::Behaviour {
  public:
   void OnGUI() override;

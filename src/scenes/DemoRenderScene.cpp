@@ -12,9 +12,11 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/TextureGenerator.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/sdkscreens/BannerStrip.h"
 #include "scenes/DemoBallFlight.h"
 #include "scenes/DemoBoardScroller.h"
 #include "scenes/DemoRenderOverlay.h"
+#include "scenes/DemoSdkDirector.h"
 
 namespace freekick {
 namespace {
@@ -303,7 +305,16 @@ void BuildDemoRenderScene(engine::World& world) {
   BuildStands(s);
   BuildShowcase(s);
   BuildEffects(s);
-  world.CreateGameObject("Overlay").AddComponent<DemoRenderOverlay>();
+  GameObject& overlay = world.CreateGameObject("Overlay");
+  overlay.AddComponent<DemoRenderOverlay>();
+  overlay.AddComponent<engine::BannerStrip>().source = [] {
+    return std::optional<engine::BannerView>(engine::BannerView{});
+  };
+}
+
+void BuildDemoSdkScene(engine::World& world) {
+  BuildDemoRenderScene(world);
+  world.CreateGameObject("SdkScreens").AddComponent<DemoSdkDirector>();
 }
 
 }  // namespace freekick

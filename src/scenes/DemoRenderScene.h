@@ -10,4 +10,7 @@ namespace freekick {
 // the renderer has, and the overlay, to run and look at.
 void BuildDemoRenderScene(engine::World& world);
 
+// "DemoSdk" (`freekick --demo sdk`): the SDK seams' screens in turn over the same stadium.
+void BuildDemoSdkScene(engine::World& world);
+
 }  // namespace freekick

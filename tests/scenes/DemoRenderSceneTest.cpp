@@ -8,6 +8,7 @@
 #include "engine/platform/SdlWindowBackend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/sdkscreens/AdCardScreen.h"
 #include "scenes/DemoRenderScene.h"
 
 namespace freekick {
@@ -23,14 +24,15 @@ struct Rgb {
 // Windowed: the demo scene drawn for real, its picture checked where its parts stand.
 class DemoRenderSceneTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { Start(BuildDemoRenderScene); }
+  void Start(void (*build)(engine::World&)) {
     engine::Input::Reset();
     auto backend = std::make_unique<engine::SdlWindowBackend>();
     window = backend.get();
     ASSERT_TRUE(window->Open());
     window->SetPresenter(std::make_unique<engine::GlRenderer>());
     app = std::make_unique<engine::App>(std::move(backend));
-    BuildDemoRenderScene(app->world());
+    build(app->world());
     for (int i = 0; i < 20; ++i) app->RunFrame();
     window->CaptureNextFrame();
     app->RunFrame();
@@ -76,7 +78,7 @@ TEST_F(DemoRenderSceneTest, EachPartShowsInItsColourWhereItStands) {
 
 TEST_F(DemoRenderSceneTest, TheOverlayShowsItsBarsAndText) {
   const int w = window->captured().width, h = window->captured().height;
-  // The title bar is dark blue with white letters in it; the bottom strip is light.
+  // The title bar is dark blue with white letters in it; the banner along the bottom is blue.
   int letters = 0, bar = 0;
   for (int y = h - 60; y < h - 20; ++y) {
     for (int x = 10; x < w / 2; ++x) {
@@ -87,8 +89,24 @@ TEST_F(DemoRenderSceneTest, TheOverlayShowsItsBarsAndText) {
   }
   EXPECT_GT(letters, 200) << "white text pixels in the title";
   EXPECT_GT(bar, 2000) << "the bar behind it";
-  const Rgb strip = Pixel(20, 20);
-  EXPECT_GT(std::min({strip.r, strip.g, strip.b}), 200);
+  const Rgb banner = Pixel(w / 2, 20);
+  EXPECT_GT(banner.b, 180);
+  EXPECT_LT(banner.r, 80);
+}
+
+class DemoSdkSceneTest : public DemoRenderSceneTest {
+ protected:
+  void SetUp() override { Start(BuildDemoSdkScene); }
+};
+
+TEST_F(DemoSdkSceneTest, TheAdvertCardCoversTheGameWithItsPanelAndButton) {
+  const engine::AdCardScreen::Layout l = engine::AdCardScreen::LayoutFor(540, 960);
+  const Rgb panel = Pixel(static_cast<int>(l.card.x + 10), static_cast<int>(l.card.y + 10));
+  EXPECT_GT(std::min({panel.r, panel.g, panel.b}), 230) << "the card";
+  const Rgb backdrop = Pixel(8, 480);
+  EXPECT_LT(std::max({backdrop.r, backdrop.g, backdrop.b}), 70) << "the game dimmed behind it";
+  const Rgb art = Pixel(static_cast<int>(l.art.x + 5), static_cast<int>(l.art.y + 5));
+  EXPECT_GT(art.b, art.r + 60) << "the advert's picture";
 }
 
 }  // namespace
