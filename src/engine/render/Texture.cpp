@@ -27,15 +27,7 @@ bool SizeMatches(int width, int height, const std::vector<std::uint8_t>& rgba) {
          rgba.size() == static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
 }
 
-}  // namespace
-
-Texture::~Texture() {
-  GpuResources::Release(gpuHandle);
-}
-
-std::shared_ptr<Texture> Texture::Load(std::string_view assetPath) {
-  auto& cache = TextureCache();
-  if (auto it = cache.find(assetPath); it != cache.end()) return it->second;
+std::shared_ptr<Texture> Decode(std::string_view assetPath) {
   const auto file = Assets::Resolve(assetPath, {".png"});
   if (!file) {
     Log::Warningf("Texture not found: \"{}\"", assetPath);
@@ -43,18 +35,32 @@ std::shared_ptr<Texture> Texture::Load(std::string_view assetPath) {
   }
   const auto bytes = Files::Read(*file);
   int w = 0, h = 0, channels = 0;
+  // The flip flag is global in stb unless set per thread; rows must stay top first here.
+  stbi_set_flip_vertically_on_load_thread(0);
   stbi_uc* data = bytes ? stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()),
                                                 static_cast<int>(bytes->size()), &w, &h, &channels, 4)
                         : nullptr;
   if (!data) {
-    Log::Warningf("Texture cannot be decoded: \"{}\" ({})", assetPath, stbi_failure_reason());
+    Log::Warningf("Texture cannot be decoded: \"{}\" ({})", assetPath,
+                  bytes ? stbi_failure_reason() : "unreadable");
     return nullptr;
   }
   std::vector<std::uint8_t> rgba(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
   stbi_image_free(data);
-  auto texture = FromPixels(w, h, std::move(rgba), std::string(assetPath));
-  cache.emplace(std::string(assetPath), texture);
-  return texture;
+  return Texture::FromPixels(w, h, std::move(rgba), std::string(assetPath));
+}
+
+}  // namespace
+
+Texture::~Texture() {
+  GpuResources::Release(gpuHandle);
+}
+
+std::shared_ptr<Texture> Texture::Load(std::string_view assetPath) {
+  // Misses are kept too, so a screen asking for a missing sprite every frame logs once.
+  auto& cache = TextureCache();
+  if (auto it = cache.find(assetPath); it != cache.end()) return it->second;
+  return cache.emplace(std::string(assetPath), Decode(assetPath)).first->second;
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<std::uint8_t> rgba,
@@ -101,13 +107,13 @@ void Texture::SetWrap(Wrap w) {
 std::shared_ptr<Sprite> Sprite::Load(std::string_view assetPath) {
   auto& cache = SpriteCache();
   if (auto it = cache.find(assetPath); it != cache.end()) return it->second;
-  auto texture = Texture::Load(assetPath);
-  if (!texture) return nullptr;
-  auto sprite = std::make_shared<Sprite>();
-  sprite->texture = std::move(texture);
-  sprite->name = std::string(assetPath);
-  cache.emplace(std::string(assetPath), sprite);
-  return sprite;
+  std::shared_ptr<Sprite> sprite;
+  if (auto texture = Texture::Load(assetPath)) {
+    sprite = std::make_shared<Sprite>();
+    sprite->texture = std::move(texture);
+    sprite->name = std::string(assetPath);
+  }
+  return cache.emplace(std::string(assetPath), sprite).first->second;
 }
 
 }  // namespace engine
