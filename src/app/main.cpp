@@ -6,6 +6,7 @@
 #include "app/Options.h"
 #include "app/ScenarioRunner.h"
 #include "app/WindowSetup.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/App.h"
 #include "engine/platform/Assets.h"
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
     if (auto opened = freekick::OpenWindow(options)) {
       window = opened.get();
       backend = std::move(opened);
+      // A window gets sound too; headless runs keep the silent backend that logs what played.
+      engine::AudioSystem::UseMixerBackend();
     } else if (!options.screenshot.empty()) {
       std::cerr << "No window to take a screenshot of\n";
       return 1;

@@ -106,22 +106,6 @@ std::shared_ptr<engine::Texture> BoardStrip() {
   return t;
 }
 
-std::shared_ptr<engine::Texture> SkyTexture() {
-  const int h = 64;
-  std::vector<std::uint8_t> px(static_cast<size_t>(h) * 4);
-  for (int y = 0; y < h; ++y) {
-    const float t = static_cast<float>(y) / (h - 1);  // 0 at the top
-    px[static_cast<size_t>(y) * 4 + 0] =
-        static_cast<std::uint8_t>(255 * engine::Mathf::Lerp(0.25f, 0.75f, t));
-    px[static_cast<size_t>(y) * 4 + 1] =
-        static_cast<std::uint8_t>(255 * engine::Mathf::Lerp(0.45f, 0.87f, t));
-    px[static_cast<size_t>(y) * 4 + 2] =
-        static_cast<std::uint8_t>(255 * engine::Mathf::Lerp(0.80f, 0.98f, t));
-    px[static_cast<size_t>(y) * 4 + 3] = 255;
-  }
-  return engine::Texture::FromPixels(1, h, std::move(px), "sky");
-}
-
 void BuildPitch(Stage& s) {
   auto pitch = Material::Lit(Color::White(), PitchTexture());
   pitch->SetMainTextureScale({1, 12});
@@ -205,7 +189,8 @@ void BuildStands(Stage& s) {
               &fan);
     }
   }
-  auto sky = Material::Unlit(Color::White(), SkyTexture());
+  auto sky = Material::Unlit(Color::White(), engine::TextureGenerator::Gradient(64, {0.25f, 0.45f, 0.80f, 1},
+                                                                                {0.75f, 0.87f, 0.98f, 1}));
   s.Solid("Sky", MeshBuilder::Quad(), sky, {0, 20, 60}, {}, {240, 60, 1});
 }
 
@@ -314,6 +299,7 @@ void BuildDemoRenderScene(engine::World& world) {
 
 void BuildDemoSdkScene(engine::World& world) {
   BuildDemoRenderScene(world);
+  world.FindObjectOfType<DemoRenderOverlay>()->showImmediatePass = false;
   world.CreateGameObject("SdkScreens").AddComponent<DemoSdkDirector>();
 }
 

@@ -100,13 +100,17 @@ class DemoSdkSceneTest : public DemoRenderSceneTest {
 };
 
 TEST_F(DemoSdkSceneTest, TheAdvertCardCoversTheGameWithItsPanelAndButton) {
-  const engine::AdCardScreen::Layout l = engine::AdCardScreen::LayoutFor(540, 960);
-  const Rgb panel = Pixel(static_cast<int>(l.card.x + 10), static_cast<int>(l.card.y + 10));
+  const auto* card = app->world().FindObjectOfType<engine::AdCardScreen>();
+  ASSERT_NE(card, nullptr);
+  ASSERT_TRUE(card->showing());
+  const engine::Rect c = card->cardRect();
+  const Rgb panel = Pixel(static_cast<int>(c.x + 6), static_cast<int>(c.y + 6));
   EXPECT_GT(std::min({panel.r, panel.g, panel.b}), 230) << "the card";
   const Rgb backdrop = Pixel(8, 480);
   EXPECT_LT(std::max({backdrop.r, backdrop.g, backdrop.b}), 70) << "the game dimmed behind it";
-  const Rgb art = Pixel(static_cast<int>(l.art.x + 5), static_cast<int>(l.art.y + 5));
-  EXPECT_GT(art.b, art.r + 60) << "the advert's picture";
+  const engine::Rect b = card->buttonRect();
+  const Rgb art = Pixel(static_cast<int>(c.x + c.width / 2), static_cast<int>(b.y + b.height + 60));
+  EXPECT_GT(art.b, art.r + 40) << "the advert's picture above the button";
 }
 
 }  // namespace

@@ -52,6 +52,18 @@ std::shared_ptr<Texture> TextureGenerator::Checker(int size, int cells, Color a,
   return t;
 }
 
+std::shared_ptr<Texture> TextureGenerator::Gradient(int height, Color top, Color bottom) {
+  height = std::max(height, 2);
+  std::vector<std::uint8_t> px(static_cast<size_t>(height) * 4);
+  for (int y = 0; y < height; ++y) {
+    const float t = static_cast<float>(y) / static_cast<float>(height - 1);
+    Put(px, static_cast<size_t>(y),
+        {Mathf::Lerp(top.r, bottom.r, t), Mathf::Lerp(top.g, bottom.g, t), Mathf::Lerp(top.b, bottom.b, t),
+         Mathf::Lerp(top.a, bottom.a, t)});
+  }
+  return Texture::FromPixels(1, height, std::move(px), "gradient");
+}
+
 std::shared_ptr<Texture> TextureGenerator::Stripes(int width, int height, int bands, Color a, Color b) {
   width = std::max(width, 1);
   height = std::max(height, 1);

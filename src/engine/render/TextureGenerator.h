@@ -15,6 +15,8 @@ class TextureGenerator {
   // The soft dot particles use when their material has no texture; shared.
   static std::shared_ptr<Texture> SoftDot();
   static std::shared_ptr<Texture> Checker(int size, int cells, Color a, Color b);
+  // One column from `top` down to `bottom`, smoothly; stretched over whatever it covers.
+  static std::shared_ptr<Texture> Gradient(int height, Color top, Color bottom);
   // Horizontal bands of two colours, `bands` of them from top to bottom, repeating.
   static std::shared_ptr<Texture> Stripes(int width, int height, int bands, Color a, Color b);
 };

@@ -2,36 +2,52 @@
 
 #include <cmath>
 
-#include "engine/render/OverlayPainter.h"
+#include "engine/core/GameObject.h"
+#include "engine/sdkscreens/ScreenBuilder.h"
 #include "engine/sdkscreens/SdkScreenStyle.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
-bool AchievementsScreen::Prepare(std::string& title, int& rows) {
+using B = ScreenBuilder;
+using S = SdkScreenStyle;
+
+ListScreen::Poll AchievementsScreen::Refresh() {
   std::optional<AchievementsView> v = source ? source() : std::nullopt;
-  if (!v) return false;
+  if (!v) return {};
+  Poll p{true, "ACHIEVEMENTS", static_cast<int>(v->rows.size()), *v != view_};
   view_ = std::move(*v);
-  title = "ACHIEVEMENTS";
-  rows = static_cast<int>(view_.rows.size());
-  return true;
+  return p;
 }
 
-void AchievementsScreen::DrawRow(OverlayPainter& p, int index, const Rect& row, float k) {
-  using S = SdkScreenStyle;
+void AchievementsScreen::BuildRow(GameObject& row) {
+  RowWidgets w{};
+  GameObject& mark = B::Place(row, "Mark", {0, 0.5f}, {96, 96}, {30, 0}, {0, 0.5f});
+  w.mark = &B::Fill(mark, S::kButton);
+  w.markText = &B::Label(mark, "", S::kBody, Color::White());
+  w.id = &B::Label(B::Stretch(row, "Id", {0, 0.5f}, {1, 1}, {160, 0}, {-200, -10}), "", S::kBody, S::kInk,
+                   TextAnchor::MiddleLeft);
+  GameObject& bar = B::Stretch(row, "Bar", {0, 0.5f}, {1, 0.5f}, {160, -40}, {-200, -18});
+  B::Fill(bar, S::kButton);
+  w.fill = &B::Fill(B::Stretch(bar, "Fill", {0, 0}, {1, 1}), S::kGold);
+  w.fill->SetType(Image::Type::Filled);
+  w.percent = &B::Label(B::Stretch(row, "Percent", {1, 0}, {1, 1}, {-180, 0}, {-30, 0}), "", S::kBody,
+                        S::kInk, TextAnchor::MiddleRight);
+  widgets_.push_back(w);
+}
+
+void AchievementsScreen::FillRow(int index) {
   const AchievementRow& a = view_.rows[static_cast<size_t>(index)];
+  RowWidgets& w = widgets_[static_cast<size_t>(index)];
   const float progress = a.unlocked ? 1.0f : Mathf::Clamp01(static_cast<float>(a.progress / 100.0));
-  const Rect mark{row.x + 30 * k, row.y + (row.height - 90 * k) / 2, 90 * k, 90 * k};
-  p.Fill(mark, a.unlocked ? S::kGood : S::kButton);
-  p.Text(mark, a.unlocked ? "OK" : "?", S::kBody * k, a.unlocked ? Color::White() : S::kMuted);
-  const float x = mark.x + mark.width + 40 * k;
-  p.Text({x, row.y + row.height * 0.5f, row.width * 0.6f, row.height * 0.4f}, a.id, S::kBody * k, S::kInk,
-         TextAlign::Left);
-  const Rect bar{x, row.y + row.height * 0.25f, row.width - (x - row.x) - 200 * k, 22 * k};
-  p.Fill(bar, S::kButton);
-  p.Fill({bar.x, bar.y, bar.width * progress, bar.height}, a.unlocked ? S::kGood : S::kGold);
-  const std::string percent = std::to_string(static_cast<int>(std::floor(progress * 100))) + "%";
-  p.Text({bar.x + bar.width + 20 * k, row.y, 160 * k, row.height}, percent, S::kBody * k, S::kInk,
-         TextAlign::Right);
+  w.mark->SetColor(a.unlocked ? S::kGood : S::kButton);
+  w.markText->SetText(a.unlocked ? "OK" : "?");
+  w.markText->SetColor(a.unlocked ? Color::White() : S::kMuted);
+  w.id->SetText(a.id);
+  w.fill->SetFillAmount(progress);
+  w.fill->SetColor(a.unlocked ? S::kGood : S::kGold);
+  w.percent->SetText(std::to_string(static_cast<int>(std::floor(progress * 100))) + "%");
 }
 
 }  // namespace engine

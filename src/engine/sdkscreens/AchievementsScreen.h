@@ -9,14 +9,20 @@
 
 namespace engine {
 
+class Image;
+
 struct AchievementRow {
   std::string id;
   double progress = 0;  // percent
   bool unlocked = false;
+
+  bool operator==(const AchievementRow&) const = default;
 };
 
 struct AchievementsView {
   std::vector<AchievementRow> rows;
+
+  bool operator==(const AchievementsView&) const = default;
 };
 
 // The local game services' achievements screen: one row per achievement with its progress, shown
@@ -26,11 +32,20 @@ class AchievementsScreen : public ListScreen {
   std::function<std::optional<AchievementsView>()> source;
 
  protected:
-  bool Prepare(std::string& title, int& rows) override;
-  void DrawRow(OverlayPainter& p, int index, const Rect& row, float scale) override;
+  Poll Refresh() override;
+  void BuildRow(GameObject& row) override;
+  void FillRow(int index) override;
 
  private:
+  struct RowWidgets {
+    Image* mark;
+    Text* markText;
+    Text* id;
+    Image* fill;
+    Text* percent;
+  };
   AchievementsView view_;
+  std::vector<RowWidgets> widgets_;
 };
 
 }  // namespace engine

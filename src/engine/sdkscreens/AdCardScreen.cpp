@@ -1,99 +1,140 @@
 #include "engine/sdkscreens/AdCardScreen.h"
 
 #include <cmath>
-#include <string>
 
-#include "engine/platform/Screen.h"
-#include "engine/render/OverlayPainter.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/TextureGenerator.h"
+#include "engine/sdkscreens/ScreenBuilder.h"
 #include "engine/sdkscreens/SdkScreenStyle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
 
+using B = ScreenBuilder;
 using S = SdkScreenStyle;
 
-// The advert itself: bands of colour with the house's slogan, the same for every placement.
-void DrawArt(OverlayPainter& p, const Rect& art, const AdCardView& v, float k) {
-  p.Fill(art, S::kAccentDark);
-  const int bands = 7;
-  for (int i = 0; i < bands; ++i) {
-    const float t = static_cast<float>(i) / bands;
-    const Color c{0.10f + 0.5f * t, 0.45f - 0.2f * t, 0.85f - 0.4f * t, 1};
-    p.Fill({art.x, art.y + art.height * t, art.width, art.height / bands + 1}, c);
-  }
-  const float mid = art.y + art.height * 0.5f;
-  p.Text({art.x, mid + 120 * k, art.width, 120 * k}, "FREEKICK", 100 * k, Color::White());
-  p.Text({art.x, mid + 20 * k, art.width, 70 * k}, "SCORE FROM ANYWHERE", 40 * k, S::kGold);
-  const std::string kind = v.rewarded ? "REWARDED VIDEO" : "ADVERT";
-  p.Text({art.x, mid - 120 * k, art.width, 60 * k}, kind, S::kBody * k, Color::White());
-  if (!v.placement.empty()) {
-    p.Text({art.x, mid - 190 * k, art.width, 50 * k}, v.placement, S::kSmall * k, {1, 1, 1, 0.75f});
-  }
+std::shared_ptr<Sprite> ArtSprite() {
+  static const std::shared_ptr<Sprite> sprite = [] {
+    auto s = std::make_shared<Sprite>();
+    s->texture = TextureGenerator::Gradient(64, {0.60f, 0.25f, 0.45f, 1}, {0.10f, 0.45f, 0.85f, 1});
+    s->name = "advert";
+    return s;
+  }();
+  return sprite;
+}
+
+int Seconds(float left) {
+  return static_cast<int>(std::ceil(std::max(0.0f, left)));
+}
+
+// The card shows by itself when a button is not live, so the usual greying is left out.
+void KeepColours(Button& b) {
+  Selectable::Colors c;
+  c.disabled = Color::White();
+  b.SetColors(c);
 }
 
 }  // namespace
 
-AdCardScreen::Layout AdCardScreen::LayoutFor(float w, float h) {
-  const float k = std::min(w / 1080.0f, h / 1920.0f);
-  Layout l;
-  const float cw = std::min(w - 60 * k, 940 * k), ch = std::min(h - 120 * k, 1500 * k);
-  l.card = {(w - cw) / 2, (h - ch) / 2, cw, ch};
-  l.button = {l.card.x + 60 * k, l.card.y + 60 * k, cw - 120 * k, 150 * k};
-  l.art = {l.card.x + 30 * k, l.button.y + l.button.height + 60 * k, cw - 60 * k, 0};
-  l.art.height = l.card.y + ch - 150 * k - l.art.y;
-  l.progress = {l.art.x, l.art.y - 24 * k, l.art.width, 12 * k};
-  l.badge = {l.card.x + cw - 130 * k, l.card.y + ch - 125 * k, 100 * k, 100 * k};
-  return l;
+void AdCardScreen::Awake() {
+  Build();
 }
 
-void AdCardScreen::OnGUI() {
+void AdCardScreen::Build() {
+  canvas_ = &B::Canvas(gameObject(), kSortingOrder);
+  B::Fill(B::Stretch(*canvas_, "Backdrop", {0, 0}, {1, 1}), S::kBackdrop);
+  GameObject& card = B::Place(*canvas_, "Card", {0.5f, 0.5f}, {940, 1500});
+  card_ = &card;
+  B::Fill(card, S::kPanel);
+
+  header_ = &B::Label(B::Stretch(card, "Header", {0, 1}, {1, 1}, {40, -120}, {-180, -20}), "", S::kSmall,
+                      S::kMuted, TextAnchor::MiddleLeft);
+  GameObject& badge = B::Place(card, "Badge", {1, 1}, {100, 100}, {-80, -70});
+  badge_ = &B::Fill(badge, S::kAccent);
+  badgeText_ = &B::Label(badge, "", 48, Color::White());
+  badgeButton_ = &badge.AddComponent<Button>();
+  KeepColours(*badgeButton_);
+  badgeButton_->onClick.Add(this, &AdCardScreen::Pressed);
+
+  GameObject& art = B::Stretch(card, "Art", {0, 0}, {1, 1}, {30, 270}, {-30, -140});
+  B::Fill(art, Color::White(), ArtSprite());
+  B::Label(B::Stretch(art, "Title", {0, 0.5f}, {1, 0.5f}, {0, 110}, {0, 250}), "FREEKICK", 120,
+           Color::White());
+  B::Label(B::Stretch(art, "Slogan", {0, 0.5f}, {1, 0.5f}, {0, 30}, {0, 100}), "SCORE FROM ANYWHERE", 44,
+           S::kGold);
+  kind_ = &B::Label(B::Stretch(art, "Kind", {0, 0.5f}, {1, 0.5f}, {0, -130}, {0, -60}), "", S::kBody,
+                    Color::White());
+  placement_ = &B::Label(B::Stretch(art, "Placement", {0, 0.5f}, {1, 0.5f}, {0, -200}, {0, -140}), "",
+                         S::kSmall, {1, 1, 1, 0.75f});
+
+  GameObject& bar = B::Stretch(card, "Progress", {0, 0}, {1, 0}, {30, 236}, {-30, 250});
+  B::Fill(bar, S::kButton);
+  progress_ = &B::Fill(B::Stretch(bar, "Played", {0, 0}, {1, 1}), S::kGold);
+  progress_->SetType(Image::Type::Filled);
+
+  GameObject& button = B::Stretch(card, "Button", {0, 0}, {1, 0}, {60, 60}, {-60, 210});
+  button_ = &B::TextButton(button, S::kInk, "", S::kBody, Color::White());
+  buttonFace_ = button.GetComponent<Image>();
+  buttonText_ = button.GetComponentInChildren<Text>();
+  KeepColours(*button_);
+  button_->onClick.Add(this, &AdCardScreen::Pressed);
+  canvas_->SetActive(false);
+}
+
+bool AdCardScreen::showing() const {
+  return canvas_ && canvas_->activeSelf();
+}
+Rect AdCardScreen::cardRect() const {
+  return RectTransform::Of(*card_).screenRect();
+}
+Rect AdCardScreen::buttonRect() const {
+  return RectTransform::Of(button_->gameObject()).screenRect();
+}
+Rect AdCardScreen::badgeRect() const {
+  return RectTransform::Of(badge_->gameObject()).screenRect();
+}
+
+void AdCardScreen::LateUpdate() {
   const std::optional<AdCardView> view = source ? source() : std::nullopt;
-  showing_ = view.has_value();
-  if (!view) return;
-  const AdCardView& v = *view;
-  const auto w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-  const float k = OverlayPainter::Scale();
-  const Layout l = LayoutFor(w, h);
-  OverlayPainter p;
-  p.Fill({0, 0, w, h}, S::kBackdrop);
-  p.Fill(l.card, S::kPanel);
-  // Header: who serves the advert, and the countdown or the way out.
-  const Rect header{l.card.x, l.badge.y - 5 * k, l.card.width, 110 * k};
-  p.Text({l.card.x + 40 * k, header.y, 500 * k, header.height}, "AD  " + v.network, S::kSmall * k, S::kMuted,
-         TextAlign::Left);
-  p.Fill(l.badge, v.finished ? S::kInk : S::kAccent);
-  const std::string badge =
-      v.finished ? "X" : std::to_string(static_cast<int>(std::ceil(std::max(0.0f, v.secondsLeft))));
-  p.Text(l.badge, badge, 48 * k, Color::White());
-
-  DrawArt(p, l.art, v, k);
-  const float played = v.length > 0 ? Mathf::Clamp01(1 - v.secondsLeft / v.length) : 1;
-  p.Fill(l.progress, S::kButton);
-  p.Fill({l.progress.x, l.progress.y, l.progress.width * played, l.progress.height}, S::kGold);
-
-  // One button: Close once played, Skip while allowed, otherwise a note of what is left.
-  const bool live = v.finished || v.canSkip;
-  const bool tapped = live && button_.Update(l.button);
-  const Color face = !live ? S::kButton : (button_.held() ? S::kPressed : (v.finished ? S::kGood : S::kInk));
-  p.Fill(l.button, face);
-  std::string label;
-  if (v.finished) {
-    label = v.rewarded ? "CLOSE AND COLLECT" : "CLOSE";
-  } else if (v.canSkip) {
-    label = "SKIP AD";
-  } else {
-    label = (v.rewarded ? "REWARD IN " : "AD ENDS IN ") +
-            std::to_string(static_cast<int>(std::ceil(v.secondsLeft))) + " S";
+  if (view != shown_) {
+    if (view) Show(*view);
+    canvas_->SetActive(view.has_value());
+    shown_ = view;
   }
-  p.Text(l.button, label, S::kBody * k, live ? Color::White() : S::kMuted);
-  // The badge is a second way out once the advert has played.
-  const bool badgeTapped = v.finished && badgeButton_.Update(l.badge);
-  if (tapped || badgeTapped) {
-    if (v.finished) {
-      if (onClose) onClose();
-    } else if (onSkip) {
-      onSkip();
-    }
+}
+
+void AdCardScreen::Show(const AdCardView& v) {
+  header_->SetText("AD  " + v.network);
+  kind_->SetText(v.rewarded ? "REWARDED VIDEO" : "ADVERT");
+  placement_->SetText(v.placement);
+  badge_->SetColor(v.finished ? S::kInk : S::kAccent);
+  badgeText_->SetText(v.finished ? "X" : std::to_string(Seconds(v.secondsLeft)));
+  badgeButton_->SetInteractable(v.finished);
+  progress_->SetFillAmount(v.length > 0 ? 1 - v.secondsLeft / v.length : 1);
+  const bool live = v.finished || v.canSkip;
+  button_->SetInteractable(live);
+  buttonFace_->SetColor(!live ? S::kButton : (v.finished ? S::kGood : S::kInk));
+  buttonText_->SetColor(live ? Color::White() : S::kMuted);
+  if (v.finished) {
+    buttonText_->SetText(v.rewarded ? "CLOSE AND COLLECT" : "CLOSE");
+  } else if (v.canSkip) {
+    buttonText_->SetText("SKIP AD");
+  } else {
+    buttonText_->SetText((v.rewarded ? "REWARD IN " : "AD ENDS IN ") +
+                         std::to_string(Seconds(v.secondsLeft)) + " S");
+  }
+}
+
+void AdCardScreen::Pressed() {
+  if (!shown_) return;
+  if (shown_->finished) {
+    if (onClose) onClose();
+  } else if (shown_->canSkip && onSkip) {
+    onSkip();
   }
 }
 

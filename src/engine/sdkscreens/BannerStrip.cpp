@@ -1,40 +1,65 @@
 #include "engine/sdkscreens/BannerStrip.h"
 
-#include "engine/platform/Screen.h"
-#include "engine/render/OverlayPainter.h"
+#include "engine/core/GameObject.h"
+#include "engine/sdkscreens/ScreenBuilder.h"
 #include "engine/sdkscreens/SdkScreenStyle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
-Rect BannerStrip::RectFor(const BannerView& v, float w, float h) {
-  const float k = std::min(w / 1080.0f, h / 1920.0f);
-  // A banner unit is 50 of 320 across; the reference screen is 1080 across.
-  const float unit = 1080.0f / 320.0f * k;
-  const float height = 50 * unit;
-  const float width = v.smart ? w : std::min(w, 320 * unit);
-  return {(w - width) / 2, v.top ? h - height : 0, width, height};
+using B = ScreenBuilder;
+using S = SdkScreenStyle;
+
+void BannerStrip::Awake() {
+  canvas_ = &B::Canvas(gameObject(), kSortingOrder);
+  strip_ = &B::Place(*canvas_, "Banner", {0.5f, 0}, {1080, 50 * kUnit}, {0, 0}, {0.5f, 0});
+  B::Fill(*strip_, S::kAccent);
+  B::Fill(B::Stretch(*strip_, "Edge", {0, 1}, {1, 1}, {0, -8}, {0, 0}), S::kGold);
+  GameObject& tag = B::Place(*strip_, "Tag", {0, 0.5f}, {90, 60}, {30, 0}, {0, 0.5f});
+  B::Fill(tag, S::kGold);
+  B::Label(tag, "AD", S::kSmall, S::kInk);
+  B::Label(B::Stretch(*strip_, "Slogan", {0, 0}, {1, 1}, {150, 0}, {-220, 0}),
+           "FREEKICK: SCORE FROM ANYWHERE", 34, Color::White(), TextAnchor::MiddleLeft);
+  network_ = &B::Label(B::Stretch(*strip_, "Network", {1, 0}, {1, 1}, {-220, 0}, {-30, 0}), "", S::kSmall,
+                       {1, 1, 1, 0.75f}, TextAnchor::MiddleRight);
+  Button& button = strip_->AddComponent<Button>();
+  button.onClick.Add(this, &BannerStrip::Clicked);
+  canvas_->SetActive(false);
 }
 
-void BannerStrip::OnGUI() {
+bool BannerStrip::showing() const {
+  return canvas_ && canvas_->activeSelf();
+}
+Rect BannerStrip::rect() const {
+  return RectTransform::Of(*strip_).screenRect();
+}
+
+void BannerStrip::LateUpdate() {
   const std::optional<BannerView> view = source ? source() : std::nullopt;
-  showing_ = view.has_value();
+  if (view == shown_) return;
+  shown_ = view;
+  canvas_->SetActive(view.has_value());
   if (!view) return;
-  using S = SdkScreenStyle;
-  const auto w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-  const float k = OverlayPainter::Scale();
-  const Rect r = RectFor(*view, w, h);
-  const bool tapped = button_.Update(r);
-  OverlayPainter p;
-  p.Fill(r, button_.held() ? S::kAccentDark : S::kAccent);
-  p.Fill({r.x, view->top ? r.y : r.y + r.height - 4 * k, r.width, 4 * k}, S::kGold);
-  const Rect tag{r.x + 20 * k, r.y + (r.height - 44 * k) / 2, 64 * k, 44 * k};
-  p.Fill(tag, S::kGold);
-  p.Text(tag, "AD", S::kSmall * k, S::kInk);
-  p.Text({tag.x + tag.width + 24 * k, r.y, r.width * 0.55f, r.height}, "FREEKICK: SCORE FROM ANYWHERE",
-         30 * k, Color::White(), TextAlign::Left);
-  p.Text({r.x + r.width * 0.72f, r.y, r.width * 0.26f, r.height}, view->network, S::kSmall * k,
-         {1, 1, 1, 0.7f}, TextAlign::Right);
-  if (tapped && onClick) onClick();
+  network_->SetText(view->network);
+  RectTransform& rt = RectTransform::Of(*strip_);
+  const float edge = view->top ? 1.0f : 0.0f;
+  // Smart banners stretch across the canvas; standard ones keep 320 units, centred.
+  if (view->smart) {
+    rt.SetAnchors({0, edge}, {1, edge});
+    rt.SetSizeDelta({0, 50 * kUnit});
+  } else {
+    rt.SetAnchors({0.5f, edge}, {0.5f, edge});
+    rt.SetSizeDelta({320 * kUnit, 50 * kUnit});
+  }
+  rt.SetPivot({0.5f, edge});
+  rt.SetAnchoredPosition({0, 0});
+}
+
+void BannerStrip::Clicked() {
+  if (onClick) onClick();
 }
 
 }  // namespace engine

@@ -1,30 +1,46 @@
 #include "engine/sdkscreens/LeaderboardScreen.h"
 
-#include "engine/render/OverlayPainter.h"
+#include "engine/core/GameObject.h"
+#include "engine/sdkscreens/ScreenBuilder.h"
 #include "engine/sdkscreens/SdkScreenStyle.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
-bool LeaderboardScreen::Prepare(std::string& title, int& rows) {
+using B = ScreenBuilder;
+using S = SdkScreenStyle;
+
+ListScreen::Poll LeaderboardScreen::Refresh() {
   std::optional<LeaderboardView> v = source ? source() : std::nullopt;
-  if (!v) return false;
+  if (!v) return {};
+  Poll p{true, v->board.empty() ? "LEADERBOARD" : "LEADERBOARD  " + v->board,
+         static_cast<int>(v->rows.size()), *v != view_};
   view_ = std::move(*v);
-  title = view_.board.empty() ? "LEADERBOARD" : "LEADERBOARD  " + view_.board;
-  rows = static_cast<int>(view_.rows.size());
-  return true;
+  return p;
 }
 
-void LeaderboardScreen::DrawRow(OverlayPainter& p, int index, const Rect& row, float k) {
-  using S = SdkScreenStyle;
+void LeaderboardScreen::BuildRow(GameObject& row) {
+  RowWidgets w{};
+  GameObject& rank = B::Place(row, "Rank", {0, 0.5f}, {120, 100}, {30, 0}, {0, 0.5f});
+  w.rank = &B::Fill(rank, S::kButton);
+  w.rankText = &B::Label(rank, "", S::kBody, S::kInk);
+  w.score = &B::Label(B::Stretch(row, "Score", {0, 0}, {0.6f, 1}, {190, 0}, {0, 0}), "", S::kTitle, S::kInk,
+                      TextAnchor::MiddleLeft);
+  w.date = &B::Label(B::Stretch(row, "Date", {0.5f, 0}, {1, 1}, {0, 0}, {-30, 0}), "", S::kSmall, S::kMuted,
+                     TextAnchor::MiddleRight);
+  widgets_.push_back(w);
+}
+
+void LeaderboardScreen::FillRow(int index) {
   const LeaderboardRow& r = view_.rows[static_cast<size_t>(index)];
-  const Rect rank{row.x + 30 * k, row.y + (row.height - 100 * k) / 2, 120 * k, 100 * k};
-  p.Fill(rank, index == 0 ? S::kGold : (index < 3 ? S::kAccent : S::kButton));
-  p.Text(rank, std::to_string(index + 1), S::kBody * k, index < 3 ? Color::White() : S::kInk);
-  const float x = rank.x + rank.width + 40 * k;
-  p.Text({x, row.y, row.width * 0.4f, row.height}, std::to_string(r.score), S::kTitle * k, S::kInk,
-         TextAlign::Left);
-  p.Text({row.x + row.width * 0.5f, row.y, row.width * 0.5f - 30 * k, row.height}, r.date, S::kSmall * k,
-         S::kMuted, TextAlign::Right);
+  RowWidgets& w = widgets_[static_cast<size_t>(index)];
+  // The first three stand out: gold, then the accent.
+  w.rank->SetColor(index == 0 ? S::kGold : (index < 3 ? S::kAccent : S::kButton));
+  w.rankText->SetText(std::to_string(index + 1));
+  w.rankText->SetColor(index < 3 ? Color::White() : S::kInk);
+  w.score->SetText(std::to_string(r.score));
+  w.date->SetText(r.date);
 }
 
 }  // namespace engine

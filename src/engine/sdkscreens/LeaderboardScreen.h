@@ -9,14 +9,20 @@
 
 namespace engine {
 
+class Image;
+
 struct LeaderboardRow {
   long score = 0;
   std::string date;  // when it was made, as the services keep it
+
+  bool operator==(const LeaderboardRow&) const = default;
 };
 
 struct LeaderboardView {
   std::string board;
   std::vector<LeaderboardRow> rows;  // best first
+
+  bool operator==(const LeaderboardView&) const = default;
 };
 
 // The local game services' leaderboard screen: the board's best scores ranked, shown while
@@ -26,11 +32,19 @@ class LeaderboardScreen : public ListScreen {
   std::function<std::optional<LeaderboardView>()> source;
 
  protected:
-  bool Prepare(std::string& title, int& rows) override;
-  void DrawRow(OverlayPainter& p, int index, const Rect& row, float scale) override;
+  Poll Refresh() override;
+  void BuildRow(GameObject& row) override;
+  void FillRow(int index) override;
 
  private:
+  struct RowWidgets {
+    Image* rank;
+    Text* rankText;
+    Text* score;
+    Text* date;
+  };
   LeaderboardView view_;
+  std::vector<RowWidgets> widgets_;
 };
 
 }  // namespace engine

@@ -1,69 +1,90 @@
 #include "engine/sdkscreens/ListScreen.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/platform/Input.h"
-#include "engine/platform/Screen.h"
-#include "engine/render/OverlayPainter.h"
+#include "engine/sdkscreens/ScreenBuilder.h"
 #include "engine/sdkscreens/SdkScreenStyle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
-ListScreen::Layout ListScreen::LayoutFor(float w, float h) {
-  const float k = std::min(w / 1080.0f, h / 1920.0f);
-  Layout l;
-  l.title = {0, h - 200 * k, w, 200 * k};
-  l.close = {w - 200 * k, l.title.y + 40 * k, 160 * k, 120 * k};
-  l.list = {40 * k, 40 * k, w - 80 * k, l.title.y - 80 * k};
-  l.rowHeight = 170 * k;
-  return l;
+using B = ScreenBuilder;
+using S = SdkScreenStyle;
+
+void ListScreen::Awake() {
+  canvas_ = &B::Canvas(gameObject(), kSortingOrder);
+  GameObject& panel = B::Stretch(*canvas_, "Panel", {0, 0}, {1, 1});
+  B::Fill(panel, S::kPanel);
+  GameObject& bar = B::Stretch(panel, "TitleBar", {0, 1}, {1, 1}, {0, -200}, {0, 0});
+  B::Fill(bar, S::kAccent);
+  B::Fill(B::Stretch(bar, "Edge", {0, 0}, {1, 0}, {0, 0}, {0, 8}), S::kGold);
+  title_ = &B::Label(B::Stretch(bar, "Title", {0, 0}, {1, 1}, {40, 0}, {-240, 0}), "", S::kTitle,
+                     Color::White(), TextAnchor::MiddleLeft);
+  close_ = &B::Place(bar, "Close", {1, 0.5f}, {180, 120}, {-40, 0}, {1, 0.5f});
+  B::TextButton(*close_, S::kInk, "CLOSE", S::kSmall, Color::White()).onClick.Add(this, &ListScreen::Closed);
+
+  viewport_ = &B::Stretch(panel, "Viewport", {0, 0}, {1, 1}, {40, 40}, {-40, -240});
+  // The viewport's own graphic is what takes the drags; the mask keeps it from showing.
+  B::Fill(*viewport_, S::kPanel);
+  viewport_->AddComponent<Mask>().SetShowMaskGraphic(false);
+  GameObject& content = B::Stretch(*viewport_, "Content", {0, 1}, {1, 1});
+  content_ = &RectTransform::Of(content);
+  content_->SetPivot({0.5f, 1});
+  scroll_ = &viewport_->AddComponent<ScrollRect>();
+  scroll_->SetHorizontal(false);
+  scroll_->SetContent(content_);
+  empty_ = &B::Label(*viewport_, "NOTHING YET", S::kBody, S::kMuted);
+  canvas_->SetActive(false);
 }
 
-void ListScreen::Scroll(const Layout& l, int rows) {
-  maxScroll_ = std::max(0.0f, static_cast<float>(rows) * l.rowHeight - l.list.height);
-  const Vector3 p3 = Input::mousePosition();
-  const bool pressed = Input::GetMouseButtonDown(0);
-  if (pressed) dragging_ = l.list.Contains({p3.x, p3.y});
-  if (!Input::GetMouseButton(0)) dragging_ = false;
-  // Dragging up shows the rows further down; the press itself only says where the drag starts.
-  if (dragging_ && !pressed) scroll_ += Input::GetTouch(0).deltaPosition.y;
-  scroll_ = Mathf::Clamp(scroll_, 0.0f, maxScroll_);
+bool ListScreen::showing() const {
+  return canvas_ && canvas_->activeSelf();
+}
+Rect ListScreen::closeRect() const {
+  return RectTransform::Of(*close_).screenRect();
+}
+Rect ListScreen::listRect() const {
+  return RectTransform::Of(*viewport_).screenRect();
 }
 
-void ListScreen::OnGUI() {
-  using S = SdkScreenStyle;
-  std::string title;
-  int rows = 0;
-  showing_ = Prepare(title, rows);
-  if (!showing_) {
-    scroll_ = 0;
-    return;
-  }
-  const auto w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-  const float k = OverlayPainter::Scale();
-  const Layout l = LayoutFor(w, h);
-  Scroll(l, rows);
-  const bool closed = close_.Update(l.close) || Input::GetKeyDown(KeyCode::Escape);
+void ListScreen::Update() {
+  if (showing() && Input::GetKeyDown(KeyCode::Escape)) Closed();
+}
 
-  OverlayPainter p;
-  p.Fill({0, 0, w, h}, S::kPanel);
-  p.Fill(l.title, S::kAccent);
-  p.Fill({0, l.title.y, w, 6 * k}, S::kGold);
-  p.Text({40 * k, l.title.y, w - 280 * k, l.title.height}, title, S::kTitle * k, Color::White(),
-         TextAlign::Left);
-  p.Fill(l.close, close_.held() ? S::kAccentDark : S::kInk);
-  p.Text(l.close, "CLOSE", S::kSmall * k, Color::White());
-
-  p.PushClip(l.list);
-  const float top = l.list.y + l.list.height + scroll_;
-  for (int i = 0; i < rows; ++i) {
-    const Rect row{l.list.x, top - static_cast<float>(i + 1) * l.rowHeight, l.list.width, l.rowHeight};
-    if (row.y > l.list.y + l.list.height || row.y + row.height < l.list.y) continue;
-    p.Fill({row.x, row.y + 6 * k, row.width, row.height - 12 * k},
-           i % 2 ? Color{0.92f, 0.93f, 0.95f, 1} : Color::White());
-    DrawRow(p, i, row, k);
+void ListScreen::LateUpdate() {
+  const Poll p = Refresh();
+  if (p.show != showing()) {
+    canvas_->SetActive(p.show);
+    // Each opening starts at the top.
+    if (p.show) scroll_->SetVerticalNormalizedPosition(1);
   }
-  if (rows == 0) p.Text(l.list, "NOTHING YET", S::kBody * k, S::kMuted);
-  p.PopClip();
-  if (closed && onClose) onClose();
+  if (!p.show) return;
+  title_->SetText(p.title);
+  const bool resized = p.rows != rows_;
+  rows_ = p.rows;
+  while (static_cast<int>(pool_.size()) < rows_) {
+    const auto i = static_cast<float>(pool_.size());
+    GameObject& row = B::Stretch(content_->gameObject(), "Row", {0, 1}, {1, 1},
+                                 {0, -(i + 1) * kRowHeight + 6}, {0, -i * kRowHeight - 6});
+    B::Fill(row, pool_.size() % 2 ? Color{0.92f, 0.93f, 0.95f, 1} : Color::White());
+    BuildRow(row);
+    pool_.push_back(&row);
+  }
+  for (size_t i = 0; i < pool_.size(); ++i) pool_[i]->SetActive(static_cast<int>(i) < rows_);
+  if (resized) content_->SetSizeDelta({0, static_cast<float>(rows_) * kRowHeight});
+  empty_->gameObject().SetActive(rows_ == 0);
+  if (p.changed || resized) {
+    for (int i = 0; i < rows_; ++i) FillRow(i);
+  }
+}
+
+void ListScreen::Closed() {
+  if (onClose) onClose();
 }
 
 }  // namespace engine

@@ -2,47 +2,63 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/render/DrawList2D.h"
-#include "engine/render/OverlayButton.h"
 
 namespace engine {
 
-class OverlayPainter;
+class GameObject;
+class RectTransform;
+class ScrollRect;
+class Text;
 
-// A full-screen list with a title bar and a Close button: the frame of the game services' screens.
-// The rows scroll with a drag and stop at both ends; Escape ("back") closes as the button does.
+// The frame of the game services' screens: a full-screen panel on a canvas above the game's with a
+// title bar, a Close button and a masked scroll view of rows. Escape ("back") closes as the button
+// does. Subclasses say each frame what to show and fill the rows.
 class ListScreen : public Behaviour {
  public:
+  static constexpr int kSortingOrder = 950;
+  static constexpr float kRowHeight = 170;
+
   std::function<void()> onClose;
 
-  struct Layout {
-    Rect title, close, list;
-    float rowHeight;
-  };
-  static Layout LayoutFor(float screenWidth, float screenHeight);
+  bool showing() const;
+  int rowCount() const { return rows_; }
+  ScrollRect& scrollRect() const { return *scroll_; }
+  // On screen, pixels from the bottom left.
+  Rect closeRect() const;
+  Rect listRect() const;
 
-  // How far the rows are scrolled, in pixels from the top; between 0 and maxScroll().
-  float scroll() const { return scroll_; }
-  float maxScroll() const { return maxScroll_; }
-  bool showing() const { return showing_; }
-
-  void OnGUI() override;
+  void Awake() override;
+  void Update() override;
+  void LateUpdate() override;
 
  protected:
-  // False when there is nothing to show this frame; otherwise the title and the number of rows.
-  virtual bool Prepare(std::string& title, int& rows) = 0;
-  virtual void DrawRow(OverlayPainter& p, int index, const Rect& row, float scale) = 0;
+  struct Poll {
+    bool show = false;
+    std::string title;
+    int rows = 0;
+    bool changed = false;  // the rows' contents differ from the last poll
+  };
+  virtual Poll Refresh() = 0;
+  // Makes the widgets of a new row; rows are kept and reused in order.
+  virtual void BuildRow(GameObject& row) = 0;
+  virtual void FillRow(int index) = 0;
 
  private:
-  void Scroll(const Layout& l, int rows);
+  void Closed();
 
-  OverlayButton close_;
-  float scroll_ = 0;
-  float maxScroll_ = 0;
-  bool dragging_ = false;
-  bool showing_ = false;
+  GameObject* canvas_ = nullptr;
+  Text* title_ = nullptr;
+  Text* empty_ = nullptr;
+  GameObject* close_ = nullptr;
+  GameObject* viewport_ = nullptr;
+  RectTransform* content_ = nullptr;
+  ScrollRect* scroll_ = nullptr;
+  std::vector<GameObject*> pool_;
+  int rows_ = 0;
 };
 
 }  // namespace engine

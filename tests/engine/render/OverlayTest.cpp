@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/TestWorld.h"
-#include "engine/platform/Input.h"
 #include "engine/render/OverlayBatcher.h"
-#include "engine/render/OverlayButton.h"
-#include "engine/render/OverlayPainter.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -58,54 +55,6 @@ TEST(DrawList2D, TheFrameListStartsAfreshWithEachFrameOfTheWorld) {
   EXPECT_EQ(DrawList2D::Frame().quads().size(), 1u) << "kept through the frame it was drawn in";
   world.Step(1.0 / 60);
   EXPECT_TRUE(DrawList2D::Frame().quads().empty());
-}
-
-class OverlayButtonTest : public testing_support::TestWorld {
- protected:
-  void SetUp() override { Input::Reset(); }
-  void TearDown() override { Input::Reset(); }
-  // Feeds a press at `down` and a release at `up`, one frame each, and counts taps.
-  int Tap(Vector2 down, Vector2 up) {
-    Input::FeedPointer(true, down);
-    Input::FeedPointer(false, up);
-    int taps = 0;
-    for (int i = 0; i < 2; ++i) {
-      Input::BeginFrame();
-      taps += button.Update(rect) ? 1 : 0;
-    }
-    return taps;
-  }
-  OverlayButton button;
-  Rect rect{100, 100, 200, 80};
-};
-
-TEST_F(OverlayButtonTest, ATapInsideClicksAndATapBesideOrADragOffDoesNot) {
-  EXPECT_EQ(Tap({150, 120}, {160, 130}), 1);
-  EXPECT_EQ(Tap({90, 120}, {90, 120}), 0) << "beside";
-  EXPECT_EQ(Tap({150, 120}, {400, 120}), 0) << "dragged off before release";
-  EXPECT_EQ(Tap({400, 120}, {150, 120}), 0) << "pressed outside, released inside";
-}
-
-TEST(OverlayPainter, TextShrinksToFitItsBoxAndStaysInside) {
-  DrawList2D list;
-  OverlayPainter p(list);
-  const Rect box{10, 20, 100, 40};
-  p.Text(box, "A LONG LINE OF TEXT THAT DOES NOT FIT", 30, Color::White());
-  ASSERT_FALSE(list.quads().empty());
-  for (const Quad2D& q : list.quads()) {
-    EXPECT_GE(q.min.x, box.x - 1e-3f);
-    EXPECT_LE(q.max.x, box.x + box.width + 1e-3f);
-    EXPECT_GE(q.min.y, box.y - 1e-3f);
-    EXPECT_LE(q.max.y, box.y + box.height + 1e-3f);
-  }
-  list.Clear();
-  p.PushClip({0, 0, 50, 50});
-  p.Fill({0, 0, 10, 10}, Color::Red());
-  p.PopClip();
-  p.Fill({0, 0, 10, 10}, Color::Red());
-  ASSERT_EQ(list.quads().size(), 2u);
-  EXPECT_TRUE(list.quads()[0].clipped);
-  EXPECT_FALSE(list.quads()[1].clipped);
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "engine/TestWorld.h"
 #include "engine/platform/Input.h"
-#include "engine/platform/Screen.h"
-#include "engine/render/DrawList2D.h"
 #include "engine/sdkscreens/AchievementsScreen.h"
 #include "engine/sdkscreens/AdCardScreen.h"
 #include "engine/sdkscreens/BannerStrip.h"
 #include "engine/sdkscreens/LeaderboardScreen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiFixture.h"
 
 namespace engine {
 namespace {
@@ -16,87 +19,93 @@ Vector2 Centre(const Rect& r) {
   return {r.x + r.width / 2, r.y + r.height / 2};
 }
 
-class SdkScreensTest : public testing_support::TestWorld {
+class SdkScreensTest : public test::UiFixture {
  protected:
-  void SetUp() override {
-    Screen::SetSize(540, 960);
-    Input::Reset();
+  // A game button under everything, covering the whole screen.
+  int& GameButtonUnderneath() {
+    GameObject& canvas = MakeCanvas("GameCanvas");
+    GameObject& b = Make("GameButton", &canvas);
+    RectTransform& rt = RectTransform::Of(b);
+    rt.SetAnchors({0, 0}, {1, 1});
+    rt.SetSizeDelta({0, 0});
+    b.AddComponent<Image>();
+    b.AddComponent<Button>().onClick.Add([this] { ++gameClicks; });
+    return gameClicks;
   }
-  void TearDown() override { Input::Reset(); }
-  void Step() {
-    Input::BeginFrame();
-    world.Step(kFrame);
-  }
-  // Press at `down`, release at `up`, a frame each, and one more frame.
-  void Tap(Vector2 down, Vector2 up) {
-    Input::FeedPointer(true, down);
-    Input::FeedPointer(false, up);
-    for (int i = 0; i < 3; ++i) Step();
-  }
-  void Tap(Vector2 at) { Tap(at, at); }
+  int gameClicks = 0;
 };
 
-TEST_F(SdkScreensTest, AdCardButtonSkipsWhileAllowedClosesOncePlayedAndIgnoresTapsBesideIt) {
+TEST_F(SdkScreensTest, AdCardSkipsWhileAllowedClosesOncePlayedAndKeepsTapsFromTheGame) {
+  const int& game = GameButtonUnderneath();
   std::optional<AdCardView> view;
   int skips = 0, closes = 0;
   auto& card = Make("Card").AddComponent<AdCardScreen>();
   card.source = [&] { return view; };
   card.onSkip = [&] { ++skips; };
   card.onClose = [&] { ++closes; };
-  const AdCardScreen::Layout l = AdCardScreen::LayoutFor(540, 960);
 
   Step();
   EXPECT_FALSE(card.showing());
-  EXPECT_TRUE(DrawList2D::Frame().quads().empty());
+  Tap({270, 480});
+  EXPECT_EQ(game, 1) << "no card: the game takes the tap";
 
   view = AdCardView{"Demo", "interstitial", false, 5, 4, false, false};
-  Tap(Centre(l.button));
-  EXPECT_TRUE(card.showing());
-  EXPECT_FALSE(DrawList2D::Frame().quads().empty());
-  EXPECT_EQ(skips + closes, 0) << "skip not allowed yet";
-
+  Step();
+  ASSERT_TRUE(card.showing());
+  const Rect button = card.buttonRect();
+  EXPECT_GT(button.width, 100);
+  Tap(Centre(button));
+  EXPECT_EQ(skips + closes, 0) << "skipping is not allowed yet";
   view->canSkip = true;
-  Tap({l.button.x - 5, l.button.y + 5});
-  EXPECT_EQ(skips, 0) << "beside the button";
-  Tap(Centre(l.button));
+  Tap({8, 480});
+  EXPECT_EQ(skips, 0) << "beside the card";
+  EXPECT_EQ(game, 1) << "the backdrop keeps the tap from the game";
+  Tap(Centre(button));
   EXPECT_EQ(skips, 1);
 
   view->canSkip = false;
   view->finished = true;
   view->secondsLeft = 0;
-  Tap(Centre(l.button));
-  Tap(Centre(l.badge));
+  Tap(Centre(button));
+  Tap(Centre(card.badgeRect()));
   EXPECT_EQ(closes, 2);
   EXPECT_EQ(skips, 1);
+  view.reset();
+  Step();
+  EXPECT_FALSE(card.showing());
 }
 
 TEST_F(SdkScreensTest, BannerSitsOnItsEdgeAtItsSizeAndReportsTaps) {
-  const float k = 0.5f;  // 540 x 960 against the 1080 x 1920 reference
-  const float unit = 1080.0f / 320.0f * k;
-  const Rect bottom = BannerStrip::RectFor({"Demo", false, true}, 540, 960);
-  EXPECT_EQ(bottom.y, 0);
-  EXPECT_EQ(bottom.width, 540);
-  EXPECT_NEAR(bottom.height, 50 * unit, 1e-3f);
-  const Rect top = BannerStrip::RectFor({"Demo", true, false}, 540, 960);
-  EXPECT_NEAR(top.y + top.height, 960, 1e-3f);
-  EXPECT_NEAR(top.width, 320 * unit, 1e-3f);
-  EXPECT_NEAR(top.x, (540 - top.width) / 2, 1e-3f);
-
-  std::optional<BannerView> view = BannerView{};
+  std::optional<BannerView> view = BannerView{"Demo", false, true};
   int clicks = 0;
   auto& banner = Make("Banner").AddComponent<BannerStrip>();
   banner.source = [&] { return view; };
   banner.onClick = [&] { ++clicks; };
-  Tap(Centre(bottom));
+  Step();
+  const float unit = BannerStrip::kUnit * 0.5f;  // pixels: the screen is half the reference
+  Rect r = banner.rect();
+  EXPECT_NEAR(r.y, 0, 1e-3f);
+  EXPECT_NEAR(r.width, 540, 1e-3f);
+  EXPECT_NEAR(r.height, 50 * unit, 1e-3f);
+  Tap(Centre(r));
   Tap({270, 500});
   EXPECT_EQ(clicks, 1);
+
+  view = BannerView{"Demo", true, false};
+  Step();
+  r = banner.rect();
+  EXPECT_NEAR(r.y + r.height, 960, 1e-3f);
+  EXPECT_NEAR(r.width, 320 * unit, 1e-3f);
+  EXPECT_NEAR(r.x, (540 - r.width) / 2, 1e-3f);
+
   view.reset();
-  Tap(Centre(bottom));
-  EXPECT_EQ(clicks, 1) << "a hidden banner takes no taps";
+  Step();
   EXPECT_FALSE(banner.showing());
+  Tap(Centre(r));
+  EXPECT_EQ(clicks, 1) << "a hidden banner takes no taps";
 }
 
-TEST_F(SdkScreensTest, ListsScrollByDragWithinTheirEndsAndCloseByButtonOrBack) {
+TEST_F(SdkScreensTest, ListsShowTheirRowsScrollWithinTheirEndsAndCloseByButtonOrBack) {
   AchievementsView achievements;
   for (int i = 0; i < 12; ++i) achievements.rows.push_back({"stage" + std::to_string(i), i * 10.0, i > 9});
   bool open = true;
@@ -107,36 +116,29 @@ TEST_F(SdkScreensTest, ListsScrollByDragWithinTheirEndsAndCloseByButtonOrBack) {
     return achievements;
   };
   screen.onClose = [&] { ++closes; };
-  const ListScreen::Layout l = ListScreen::LayoutFor(540, 960);
-  Step();
+  Step(2);
   ASSERT_TRUE(screen.showing());
-  EXPECT_NEAR(screen.maxScroll(), 12 * l.rowHeight - l.list.height, 1e-3f);
-  // Rows outside the list are cut off at its edges.
-  for (const Quad2D& q : DrawList2D::Frame().quads()) {
-    if (q.min.y < l.list.y + l.list.height && q.max.y > l.list.y && q.min.x >= l.list.x && !q.clipped) {
-      ADD_FAILURE() << "an unclipped quad inside the list";
-      break;
-    }
+  EXPECT_EQ(screen.rowCount(), 12);
+  ScrollRect& scroll = screen.scrollRect();
+  EXPECT_NEAR(scroll.verticalNormalizedPosition(), 1, 1e-3f) << "opens at the top";
+
+  // A long drag up and release: the list ends at its bottom and no further.
+  const Vector2 start = Centre(screen.listRect());
+  Input::FeedPointer(true, start);
+  Step();
+  for (int i = 1; i <= 10; ++i) {
+    Input::FeedPointer(true, start + Vector2{0, 200.0f * static_cast<float>(i)});
+    Step();
   }
+  Input::FeedPointer(false, start + Vector2{0, 2000});
+  Step(120);
+  EXPECT_NEAR(scroll.verticalNormalizedPosition(), 0, 1e-2f);
+  EXPECT_EQ(closes, 0) << "a drag is not a tap";
 
-  const Vector2 start = Centre(l.list);
-  auto drag = [&](float dy) {
-    Input::FeedPointer(true, start);
-    Step();
-    Input::FeedPointer(true, {start.x, start.y + dy});
-    Step();
-    Input::FeedPointer(false, {start.x, start.y + dy});
-    Step();
-  };
-  drag(100);
-  EXPECT_NEAR(screen.scroll(), 100, 1e-3f);
-  drag(5000);
-  EXPECT_NEAR(screen.scroll(), screen.maxScroll(), 1e-3f);
-  drag(-10000);
-  EXPECT_EQ(screen.scroll(), 0);
-  EXPECT_EQ(closes, 0) << "drags are not taps";
-
-  Tap(Centre(l.close));
+  achievements.rows.resize(3);
+  Step();
+  EXPECT_EQ(screen.rowCount(), 3);
+  Tap(Centre(screen.closeRect()));
   EXPECT_EQ(closes, 1);
   Input::FeedKey(KeyCode::Escape);
   Step();
@@ -146,13 +148,12 @@ TEST_F(SdkScreensTest, ListsScrollByDragWithinTheirEndsAndCloseByButtonOrBack) {
   EXPECT_FALSE(screen.showing());
 }
 
-TEST_F(SdkScreensTest, LeaderboardShowsItsBoardWithNothingYetWhenEmpty) {
+TEST_F(SdkScreensTest, AnEmptyLeaderboardStillShowsItsBoard) {
   auto& screen = Make("Board").AddComponent<LeaderboardScreen>();
   screen.source = [] { return std::optional<LeaderboardView>(LeaderboardView{"rank", {}}); };
   Step();
   EXPECT_TRUE(screen.showing());
-  EXPECT_EQ(screen.maxScroll(), 0);
-  EXPECT_FALSE(DrawList2D::Frame().quads().empty());
+  EXPECT_EQ(screen.rowCount(), 0);
 }
 
 }  // namespace
