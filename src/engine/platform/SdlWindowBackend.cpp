@@ -108,11 +108,14 @@ Vector2 SdlWindowBackend::ToPointer(float windowX, float windowY) const {
 }
 
 void SdlWindowBackend::SetFullscreen(bool on) {
-  if (!window_) return;
+  if (!window_ || on == fullscreen_) return;
+  if (on) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
   if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     Log::Warningf("Fullscreen switch failed: {}", SDL_GetError());
     return;
   }
+  // Without a window manager nothing puts the old size back, so the window does it itself.
+  if (!on && windowedWidth_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
   fullscreen_ = on;
   UpdateScreenSize();
 }

@@ -82,6 +82,8 @@ class SdlWindowBackend : public PlatformBackend {
   void* context_ = nullptr;
   bool es_ = true;
   bool fullscreen_ = false;
+  int windowedWidth_ = 0;
+  int windowedHeight_ = 0;
   bool closeRequested_ = false;
   bool mouseDown_ = false;
   bool fingerDown_ = false;

@@ -105,8 +105,20 @@ TEST_F(WindowTest, EscapeAndBackAreBackAndF11TogglesFullscreen) {
   Input::BeginFrame();
   EXPECT_TRUE(Input::GetKeyDown(KeyCode::F11));
   EXPECT_TRUE(window.fullscreen());
+  // The screen follows the drawable to the display's size and back.
+  for (int i = 0; i < 20 && Screen::width() == 540; ++i) {
+    window.PollEvents();
+    SDL_Delay(10);
+  }
+  EXPECT_GT(Screen::width(), 540);
+  EXPECT_EQ(static_cast<float>(Screen::width()), window.drawableSize().x);
   window.HandleEvent(Key(SDL_SCANCODE_F11));
   EXPECT_FALSE(window.fullscreen());
+  for (int i = 0; i < 200 && Screen::width() != 540; ++i) {
+    window.PollEvents();
+    SDL_Delay(10);
+  }
+  EXPECT_EQ(Screen::width(), 540);
 }
 
 TEST_F(WindowTest, ClosingTheWindowStopsThePolling) {
