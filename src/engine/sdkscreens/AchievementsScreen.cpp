@@ -13,14 +13,6 @@ namespace engine {
 using B = ScreenBuilder;
 using S = SdkScreenStyle;
 
-ListScreen::Poll AchievementsScreen::Refresh() {
-  std::optional<AchievementsView> v = source ? source() : std::nullopt;
-  if (!v) return {};
-  Poll p{true, "ACHIEVEMENTS", static_cast<int>(v->rows.size()), *v != view_};
-  view_ = std::move(*v);
-  return p;
-}
-
 void AchievementsScreen::BuildRow(GameObject& row) {
   RowWidgets w{};
   GameObject& mark = B::Place(row, "Mark", {0, 0.5f}, {96, 96}, {30, 0}, {0, 0.5f});
@@ -38,7 +30,7 @@ void AchievementsScreen::BuildRow(GameObject& row) {
 }
 
 void AchievementsScreen::FillRow(int index) {
-  const AchievementRow& a = view_.rows[static_cast<size_t>(index)];
+  const AchievementRow& a = view().rows[static_cast<size_t>(index)];
   RowWidgets& w = widgets_[static_cast<size_t>(index)];
   const float progress = a.unlocked ? 1.0f : Mathf::Clamp01(static_cast<float>(a.progress / 100.0));
   w.mark->SetColor(a.unlocked ? S::kGood : S::kButton);

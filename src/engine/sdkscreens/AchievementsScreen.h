@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,14 +23,10 @@ struct AchievementsView {
   bool operator==(const AchievementsView&) const = default;
 };
 
-// The local game services' achievements screen: one row per achievement with its progress, shown
-// while `source` gives a view.
-class AchievementsScreen : public ListScreen {
- public:
-  std::function<std::optional<AchievementsView>()> source;
-
+// The local game services' achievements screen: one row per achievement with its progress.
+class AchievementsScreen : public ViewListScreen<AchievementsView> {
  protected:
-  Poll Refresh() override;
+  std::string TitleFor(const AchievementsView&) const override { return "ACHIEVEMENTS"; }
   void BuildRow(GameObject& row) override;
   void FillRow(int index) override;
 
@@ -44,7 +38,6 @@ class AchievementsScreen : public ListScreen {
     Image* fill;
     Text* percent;
   };
-  AchievementsView view_;
   std::vector<RowWidgets> widgets_;
 };
 

@@ -11,15 +11,6 @@ namespace engine {
 using B = ScreenBuilder;
 using S = SdkScreenStyle;
 
-ListScreen::Poll LeaderboardScreen::Refresh() {
-  std::optional<LeaderboardView> v = source ? source() : std::nullopt;
-  if (!v) return {};
-  Poll p{true, v->board.empty() ? "LEADERBOARD" : "LEADERBOARD  " + v->board,
-         static_cast<int>(v->rows.size()), *v != view_};
-  view_ = std::move(*v);
-  return p;
-}
-
 void LeaderboardScreen::BuildRow(GameObject& row) {
   RowWidgets w{};
   GameObject& rank = B::Place(row, "Rank", {0, 0.5f}, {120, 100}, {30, 0}, {0, 0.5f});
@@ -33,7 +24,7 @@ void LeaderboardScreen::BuildRow(GameObject& row) {
 }
 
 void LeaderboardScreen::FillRow(int index) {
-  const LeaderboardRow& r = view_.rows[static_cast<size_t>(index)];
+  const LeaderboardRow& r = view().rows[static_cast<size_t>(index)];
   RowWidgets& w = widgets_[static_cast<size_t>(index)];
   // The first three stand out: gold, then the accent.
   w.rank->SetColor(index == 0 ? S::kGold : (index < 3 ? S::kAccent : S::kButton));

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,14 +23,12 @@ struct LeaderboardView {
   bool operator==(const LeaderboardView&) const = default;
 };
 
-// The local game services' leaderboard screen: the board's best scores ranked, shown while
-// `source` gives a view.
-class LeaderboardScreen : public ListScreen {
- public:
-  std::function<std::optional<LeaderboardView>()> source;
-
+// The local game services' leaderboard screen: the board's best scores ranked.
+class LeaderboardScreen : public ViewListScreen<LeaderboardView> {
  protected:
-  Poll Refresh() override;
+  std::string TitleFor(const LeaderboardView& v) const override {
+    return v.board.empty() ? "LEADERBOARD" : "LEADERBOARD  " + v.board;
+  }
   void BuildRow(GameObject& row) override;
   void FillRow(int index) override;
 
@@ -43,7 +39,6 @@ class LeaderboardScreen : public ListScreen {
     Text* score;
     Text* date;
   };
-  LeaderboardView view_;
   std::vector<RowWidgets> widgets_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,29 @@ class ListScreen : public Behaviour {
   ScrollRect* scroll_ = nullptr;
   std::vector<GameObject*> pool_;
   int rows_ = 0;
+};
+
+// A list screen whose rows come from a view (a struct with a `rows` vector) that `source` gives each
+// frame; hidden while it gives nothing.
+template <class View>
+class ViewListScreen : public ListScreen {
+ public:
+  std::function<std::optional<View>()> source;
+
+ protected:
+  virtual std::string TitleFor(const View& view) const = 0;
+  const View& view() const { return view_; }
+
+  Poll Refresh() override {
+    std::optional<View> v = source ? source() : std::nullopt;
+    if (!v) return {};
+    Poll p{true, TitleFor(*v), static_cast<int>(v->rows.size()), *v != view_};
+    view_ = std::move(*v);
+    return p;
+  }
+
+ private:
+  View view_;
 };
 
 }  // namespace engine
