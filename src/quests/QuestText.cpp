@@ -8,7 +8,7 @@
 namespace freekick {
 
 std::string QuestText::Phrase(int idPhrase) {
-  if (!SentencesReader::instance) {
+  if (!SentencesReader::instance || !SentencesReader::instance->dictLoaded) {
     engine::Log::Warningf("Quest phrase {}: no dictionary yet", idPhrase);
     return "";
   }

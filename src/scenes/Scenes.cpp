@@ -1,6 +1,7 @@
 #include "scenes/Scenes.h"
 
 #include "engine/core/Engine.h"
+#include "scenes/DemoQuestsScene.h"
 #include "scenes/DemoRenderScene.h"
 #include "scenes/InitializeScene.h"
 
@@ -11,6 +12,7 @@ void RegisterScenes() {
   // Demo scenes are not part of the game's build order.
   engine::SceneManager::Register("DemoRender", -1, BuildDemoRenderScene);
   engine::SceneManager::Register("DemoSdk", -1, BuildDemoSdkScene);
+  engine::SceneManager::Register("DemoQuests", -1, BuildDemoQuestsScene);
 }
 
 }  // namespace freekick
