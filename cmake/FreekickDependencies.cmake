@@ -12,3 +12,16 @@ endif()
 if(FREEKICK_BUILD_BENCH)
   find_package(benchmark REQUIRED)
 endif()
+# The web module needs CURLOPT_PROTOCOLS_STR / CURLOPT_REDIR_PROTOCOLS_STR (7.85+).
+if(NOT TARGET CURL::libcurl)
+  find_package(CURL 7.85 REQUIRED)
+endif()
+# Debian builds stb's implementations into libstb, so no source defines STB_*_IMPLEMENTATION.
+if(NOT TARGET PkgConfig::STB)
+  pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+endif()
+if(FREEKICK_BUILD_TESTS AND NOT TARGET PkgConfig::HTTPLIB)
+  # Debian's cpp-httplib is a compiled library; its pkg-config flags select the matching ABI.
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+  find_package(OpenSSL REQUIRED)
+endif()

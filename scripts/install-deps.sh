@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libcli11-dev libspdlog-dev libglm-dev
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libbullet-dev libcurl4-openssl-dev
-  libstb-dev libtweeny-dev libcpp-httplib-dev
+  libstb-dev libtweeny-dev libcpp-httplib-dev libssl-dev
   xvfb xauth libgl1-mesa-dri libegl-mesa0 libgles-dev fonts-dejavu-core
 )
 

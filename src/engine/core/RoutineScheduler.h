@@ -22,7 +22,7 @@ struct RoutineState {
   bool failed = false;
   bool stopped = false;
   bool running = false;
-  bool finished() const { return stopped || failed || root.done(); }
+  bool finished() const { return stopped || failed || !root || root.done(); }
 };
 
 // Runs the routines of one world. Each phase resumes, in start order, the routines whose wait is over

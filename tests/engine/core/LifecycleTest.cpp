@@ -1,0 +1,131 @@
+#include "engine/TestWorld.h"
+
+using engine::GameObject;
+using testing_support::Probe;
+using testing_support::TestWorld;
+using Log = std::vector<std::string>;
+
+class LifecycleTest : public TestWorld {};
+
+TEST_F(LifecycleTest, NestedActivationWakesParentThenChildAndRestartsOnlyEnable) {
+  GameObject& parent = Make("parent");
+  parent.SetActive(false);
+  GameObject& child = Make("child", &parent);
+  parent.AddComponent<Probe>(log, "p");
+  child.AddComponent<Probe>(log, "c");
+  EXPECT_TRUE(log.empty()) << "nothing wakes under an inactive parent";
+
+  parent.SetActive(true);
+  EXPECT_EQ(log, (Log{"p:Awake", "p:OnEnable", "c:Awake", "c:OnEnable"}));
+
+  log.clear();
+  parent.SetActive(false);
+  EXPECT_EQ(log, (Log{"p:OnDisable", "c:OnDisable"}));
+
+  log.clear();
+  child.SetActive(false);
+  parent.SetActive(true);
+  EXPECT_EQ(log, (Log{"p:OnEnable"})) << "no second Awake; the inactive child stays asleep";
+  child.SetActive(true);
+  EXPECT_EQ(log, (Log{"p:OnEnable", "c:OnEnable"}));
+}
+
+TEST_F(LifecycleTest, AwakeRunsForDisabledBehaviourButOnEnableWaitsForEnable) {
+  GameObject& go = Make("go");
+  {
+    engine::World::BuildScope scope(world);
+    go.AddComponent<Probe>(log, "a").SetEnabled(false);
+  }
+  EXPECT_EQ(log, (Log{"a:Awake"}));
+  go.GetComponent<Probe>()->SetEnabled(true);
+  EXPECT_EQ(log, (Log{"a:Awake", "a:OnEnable"}));
+}
+
+TEST_F(LifecycleTest, BuildScopeWakesInCreationOrderAfterTheTreeIsWired) {
+  {
+    engine::World::BuildScope scope(world);
+    GameObject& root = Make("root");
+    root.AddComponent<Probe>(log, "root");
+    GameObject& leaf = Make("leaf", &root);
+    leaf.AddComponent<Probe>(log, "leaf");
+    EXPECT_TRUE(log.empty());
+  }
+  EXPECT_EQ(log, (Log{"root:Awake", "root:OnEnable", "leaf:Awake", "leaf:OnEnable"}));
+}
+
+TEST_F(LifecycleTest, StartRunsOnceBeforeTheFirstUpdate) {
+  Probe& p = Make("go").AddComponent<Probe>(log, "a");
+  p.recordUpdates = true;
+  Frames(2);
+  EXPECT_EQ(log, (Log{"a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:Update"}));
+}
+
+class Spawner : public engine::Behaviour {
+ public:
+  explicit Spawner(Log& log) : log_(log) {}
+  void Update() override {
+    if (spawned_ != nullptr) return;
+    spawned_ = &gameObject().AddComponent<Probe>(log_, "spawned");
+    spawned_->recordUpdates = true;
+  }
+  Probe* spawned_ = nullptr;
+  Log& log_;
+};
+
+TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrameBeforeItsUpdate) {
+  Make("go").AddComponent<Spawner>(log);
+  Frames(1);
+  EXPECT_EQ(log, (Log{"spawned:Awake", "spawned:OnEnable"}));
+  Frames(1);
+  EXPECT_EQ(log, (Log{"spawned:Awake", "spawned:OnEnable", "spawned:Start", "spawned:Update"}));
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndRunsDisableThenDestroy) {
+  GameObject& parent = Make("parent");
+  parent.AddComponent<Probe>(log, "p");
+  Make("child", &parent).AddComponent<Probe>(log, "c");
+  Frames(1);
+  log.clear();
+  engine::Destroy(&parent);
+  EXPECT_TRUE(log.empty());
+  EXPECT_NE(world.Find("parent"), nullptr);
+  Frames(1);
+  EXPECT_EQ(log, (Log{"p:OnDisable", "c:OnDisable", "p:OnDestroy", "c:OnDestroy"}));
+  EXPECT_EQ(world.Find("parent"), nullptr);
+  EXPECT_EQ(world.objectCount(), 0u);
+}
+
+TEST_F(LifecycleTest, DestroyOfASleepingObjectSkipsOnDestroy) {
+  GameObject& go = Make("go");
+  go.SetActive(false);
+  go.AddComponent<Probe>(log, "a");
+  world.DestroyImmediate(&go);
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(LifecycleTest, DestroyWithDelayWaitsGameTime) {
+  Make("go").AddComponent<Probe>(log, "a");
+  engine::Destroy(world.Find("go"), 0.5f);
+  Frames(29);
+  EXPECT_NE(world.Find("go"), nullptr);
+  Frames(2);
+  EXPECT_EQ(world.Find("go"), nullptr);
+}
+
+TEST_F(LifecycleTest, FindAndComponentLookupDepthFirst) {
+  GameObject& root = Make("root");
+  GameObject& a = Make("a", &root);
+  GameObject& b = Make("b", &a);
+  GameObject& c = Make("c", &root);
+  Probe& deep = b.AddComponent<Probe>(log, "deep");
+  c.AddComponent<Probe>(log, "later");
+  EXPECT_EQ(root.GetComponentInChildren<Probe>(), &deep);
+  EXPECT_EQ(root.GetComponentsInChildren<Probe>().size(), 2u);
+  EXPECT_EQ(world.Find("root/a/b"), &b);
+  EXPECT_EQ(world.FindObjectOfType<Probe>(), &deep);
+  a.SetActive(false);
+  EXPECT_EQ(world.Find("b"), nullptr) << "Find sees active objects only";
+  EXPECT_NE(root.GetComponentInChildren<Probe>(), &deep);
+  EXPECT_EQ(root.GetComponentInChildren<Probe>(true), &deep);
+  EXPECT_EQ(b.GetComponentInParent<Probe>(), &deep);
+}
