@@ -1,11 +1,15 @@
 #include "app/GameQueries.h"
 
+#include "app/CoreQueries.h"
 #include "app/ScenarioRunner.h"
+#include "app/UiQueries.h"
 
 namespace freekick {
 
 void RegisterGameQueries() {
   // Each subsystem adds its queries here as it joins the game.
+  RegisterCoreQueries();
+  RegisterUiQueries();
 }
 
 }  // namespace freekick
