@@ -1,12 +1,16 @@
 #include "scenes/Scenes.h"
 
 #include "engine/core/Engine.h"
+#include "scenes/GamePlayScene.h"
 #include "scenes/InitializeScene.h"
 
 namespace freekick {
 
 void RegisterScenes() {
   engine::SceneManager::Register("Initialize", 0, BuildInitializeScene);
+  engine::SceneManager::Register("GamePlay", 2, BuildGamePlayScene);
+  // Demo scenes are not part of the game's build order.
+  engine::SceneManager::Register("DemoFreeKick", -1, BuildDemoFreeKickScene);
 }
 
 }  // namespace freekick
