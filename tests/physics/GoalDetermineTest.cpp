@@ -139,6 +139,25 @@ TEST_F(GoalDetermineTest, MissesAreReportedJustOverASecondLater) {
   EXPECT_NEAR(world.clock().realtime - crossedAt, 1.0, 1.5 * kFrame);
 }
 
+TEST_F(GoalDetermineTest, ASlowBallIsTimedOnlyWhenItDriftsWide) {
+  struct Case {
+    float x;
+    engine::Vector3 velocity;
+    bool reportedWithinASecondAndABit;
+  };
+  // Under 2 m/s: more than 4 m out and drifting outward is over; within 4 m it is still in play.
+  const Case cases[] = {
+      {6.0f, {0.8f, 0, 1.0f}, true}, {-6.0f, {-0.8f, 0, 1.0f}, true}, {2.0f, {0.3f, 0, 1.0f}, false}};
+  for (const Case& c : cases) {
+    Place(c.x, -6);
+    const size_t before = reports.size();
+    Launch(c.velocity);
+    Frames(66);
+    EXPECT_EQ(reports.size() > before, c.reportedWithinASecondAndABit) << c.x;
+    AwaitReport(20);
+  }
+}
+
 TEST_F(GoalDetermineTest, DisarmingSuppressesTheReport) {
   Place(0, -8);
   ThrowAt({0, 1.0f, 0.3f}, 0.4f);
