@@ -1,6 +1,7 @@
 #include "app/GameQueries.h"
 
 #include "app/CoreQueries.h"
+#include "app/PhysicsQueries.h"
 #include "app/QuestQueries.h"
 #include "app/ScenarioRunner.h"
 #include "app/UiQueries.h"
@@ -10,6 +11,7 @@ namespace freekick {
 void RegisterGameQueries() {
   // Each subsystem adds its queries here as it joins the game.
   RegisterCoreQueries();
+  RegisterPhysicsQueries();
   RegisterUiQueries();
   RegisterQuestQueries();
 }
