@@ -78,7 +78,7 @@ TEST_F(QuestDisplayTest, TheQuestTextFillsOnlyThePlaceholdersItHasValuesFor) {
       {Described("Goals in #AREA#!", 3, Area::CornerRight), 0, 1, "Goals in the top right corner!"},
       {Described("#VAR# with #ITEM#", 0, Area::None, "ball_blaze"), 0, 1, "#VAR# with Blaze"},
       {Described("#VAR# with #ITEM#", 2, Area::None, "ball_gone"), 0, 1, "2 with #ITEM#"},
-      {Described("ignored", 3, Area::Top), 141, 1, "Score 3 goals in the top of the goal"},
+      {Described("ignored", 3, Area::Top), 141, 1, "Score 3 goals into the top of the goal"},
       {Described("ignored", 3, Area::Left), 141, 2, "Marca 3 goles en el lado izquierdo"},
       {Described("ignored", 4, Area::None, "ball_blaze"), 142, 2, "Marca 4 goles con Blaze"},
   };
