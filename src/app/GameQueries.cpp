@@ -1,11 +1,13 @@
 #include "app/GameQueries.h"
 
+#include "app/CoreQueries.h"
 #include "app/ScenarioRunner.h"
 
 namespace freekick {
 
 void RegisterGameQueries() {
   // Each subsystem adds its queries here as it joins the game.
+  RegisterCoreQueries();
 }
 
 }  // namespace freekick

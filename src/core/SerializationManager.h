@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace freekick {
+
+// The save store: the player's progress as one small text file per key ("<key>.dat") in the data
+// folder. Nothing is cached; every read opens the file and every write replaces it.
+//
+// A write never leaves a torn value (engine::Files::WriteAtomic replaces the file). A key becomes a file
+// name, so a key that could name something outside the folder is refused (logged; a refused write stores
+// nothing, a refused read returns the default). A file whose text does not parse reads as the default
+// and logs its key. Nothing here throws.
+class SerializationManager {
+ public:
+  static void SaveFile(std::string_view key, std::string_view text);
+  // Without this a string literal would convert to bool and be saved as a flag.
+  static void SaveFile(std::string_view key, const char* text) { SaveFile(key, std::string_view(text)); }
+  static void SaveFile(std::string_view key, int32_t value);
+  static void SaveFile(std::string_view key, bool value);
+
+  static std::string ReadFileString(std::string_view key, std::string_view defaultValue);
+  static int32_t ReadFileInt(std::string_view key, int32_t defaultValue);
+  static bool ReadFileBool(std::string_view key, bool defaultValue);
+
+  // Empty, or holding a path separator, "..", or a NUL: such a key could leave the data folder.
+  static bool IsSafeKey(std::string_view key);
+  // The file of a key in the data folder (engine::Files::DataDir); empty for a refused key.
+  static std::filesystem::path PathOf(std::string_view key);
+
+  // The two parsed forms, as a read applies them to a file's text (byte-order mark already removed).
+  static std::optional<int32_t> ParseInt(std::string_view text);
+  static std::optional<bool> ParseBool(std::string_view text);
+
+ private:
+  // The file's text without a leading byte-order mark; nothing when there is no file.
+  static std::optional<std::string> ReadText(std::string_view key);
+  static void WriteText(std::string_view key, std::string_view text);
+  template <class T>
+  static T ReadParsed(std::string_view key, T defaultValue, std::optional<T> (*parse)(std::string_view),
+                      std::string_view what);
+};
+
+}  // namespace freekick

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/core/Behaviour.h"
+#include "services/AnalyticsEvent.h"
+
+namespace freekick {
+
+// The one sender of the game's analytics events. Lives in the boot scene and is kept across scene
+// changes; other parts reach it through `instance`, which is null until the boot scene made it.
+class AnalyticsManager : public engine::Behaviour {
+ public:
+  // Where events go: the analytics back end. Until one is set, events are logged and dropped.
+  using Sink = std::function<void(const AnalyticsEvent&)>;
+  static void SetSink(Sink sink);
+
+  static inline AnalyticsManager* instance = nullptr;
+
+  void Init();
+  // Callers with no label pass "" and with no value -1: neither is then sent.
+  void SendEvent(std::string_view category, std::string_view action, std::string_view label, int value);
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+};
+
+}  // namespace freekick

@@ -1,0 +1,27 @@
+#include "services/GAInitializer.h"
+
+#include "engine/core/Log.h"
+
+namespace freekick {
+namespace {
+
+std::function<void()>& TheInitializer() {
+  static std::function<void()> initialize;
+  return initialize;
+}
+
+}  // namespace
+
+void GAInitializer::SetInitializer(std::function<void()> initialize) {
+  TheInitializer() = std::move(initialize);
+}
+
+void GAInitializer::Awake() {
+  if (!TheInitializer()) {
+    engine::Log::Debug("Second analytics back end: none to start");
+    return;
+  }
+  TheInitializer()();
+}
+
+}  // namespace freekick
