@@ -2,12 +2,14 @@
 
 #include "app/CoreQueries.h"
 #include "app/ScenarioRunner.h"
+#include "app/UiQueries.h"
 
 namespace freekick {
 
 void RegisterGameQueries() {
   // Each subsystem adds its queries here as it joins the game.
   RegisterCoreQueries();
+  RegisterUiQueries();
 }
 
 }  // namespace freekick

@@ -70,7 +70,8 @@ std::string Join(const std::vector<std::string>& words, size_t from) {
   return out;
 }
 
-// The built-in queries: the ones every scene answers.
+// The built-in queries: the ones every scene answers. The UI's own `visible`, registered before any
+// runner exists, wins over the built-in one.
 void RegisterBuiltins() {
   static bool done = false;
   if (done) return;
@@ -78,11 +79,11 @@ void RegisterBuiltins() {
   ScenarioRunner::RegisterQuery("scene", {false, [](const std::string&) -> std::optional<std::string> {
                                             return engine::SceneManager::activeSceneName();
                                           }, {}});
-  ScenarioRunner::RegisterQuery(
-      "visible", {true, [](const std::string& name) -> std::optional<std::string> {
-                    engine::World* w = engine::World::Current();
-                    return (w && w->Find(name)) ? "true" : "false";
-                  }, {}});
+  Queries().try_emplace(
+      "visible", ScenarioRunner::Query{true, [](const std::string& name) -> std::optional<std::string> {
+                                         engine::World* w = engine::World::Current();
+                                         return (w && w->Find(name)) ? "true" : "false";
+                                       }, {}});
 }
 
 }  // namespace

@@ -118,6 +118,12 @@ void World::AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system)
 }
 
 template <class F>
+void World::ForEachSystem(F&& f) {
+  // By index: a callback may create a system and grow the list.
+  for (size_t i = 0; i < orderedSystems_.size(); ++i) f(*orderedSystems_[i]);
+}
+
+template <class F>
 void World::ForEachLive(F&& f) {
   // Components added during the phase wait for the next frame.
   const size_t count = components_.size();
@@ -132,7 +138,7 @@ void World::RunFixedSteps() {
     clock_.inFixedStep = true;
     ForEachLive([](Component& c) { c.FixedUpdate(); });
     routines_.ResumeFixedStep();
-    for (WorldSystem* s : orderedSystems_) s->FixedStep(Clock::kFixedDeltaTime);
+    ForEachSystem([](WorldSystem& s) { s.FixedStep(Clock::kFixedDeltaTime); });
     clock_.inFixedStep = false;
   }
 }
@@ -155,13 +161,13 @@ void World::Step(double realDelta) {
   ForEachLive([](Component& c) { c.Update(); });
   routines_.ResumeFrame();
   timers_.RunDue(clock_.time);
-  for (WorldSystem* s : orderedSystems_) s->Animate(clock_.deltaTime);
+  ForEachSystem([this](WorldSystem& s) { s.Animate(clock_.deltaTime); });
   ForEachLive([](Component& c) { c.LateUpdate(); });
-  for (WorldSystem* s : orderedSystems_) s->Render();
+  ForEachSystem([](WorldSystem& s) { s.Render(); });
   ForEachLive([](Component& c) { c.OnGUI(); });
   routines_.ResumeEndOfFrame();
   ProcessDestroyQueue();
-  for (WorldSystem* s : orderedSystems_) s->FrameEnd();
+  ForEachSystem([](WorldSystem& s) { s.FrameEnd(); });
   routines_.Cleanup();
   ReleaseGraveyard();
   LoadPendingScene();

@@ -133,6 +133,8 @@ class World {
   void RunStarts();
   template <class F>
   void ForEachLive(F&& f);
+  template <class F>
+  void ForEachSystem(F&& f);
   void ProcessDestroyQueue();
   void ReleaseGraveyard();
   void LoadPendingScene();

@@ -84,6 +84,8 @@ bool Files::WriteAtomic(const fs::path& path, std::string_view bytes) {
 }
 
 std::optional<std::string> Files::Read(const fs::path& path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream ss;

@@ -1,25 +1,33 @@
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 
-// PLACEHOLDER until the UI module lands: an on/off toggle whose value-changed event fires when its state
-// changes. Replace with the real header when merging.
-class Toggle : public Component {
+class Graphic;
+
+// An on/off switch: a click flips isOn. The graphic (a check mark) shows only while on.
+// onValueChanged is raised with the new value whenever the value changes, by a click or by SetIsOn.
+class Toggle : public Selectable {
  public:
   Event<bool> onValueChanged;
 
   bool isOn() const { return isOn_; }
-  void SetIsOn(bool value) {
-    if (value == isOn_) return;
-    isOn_ = value;
-    onValueChanged.Raise(value);
-  }
+  void SetIsOn(bool value);
+  void SetIsOnWithoutNotify(bool value);
+  Graphic* graphic() const;
+  void SetGraphic(Graphic* graphic);
+
+  void OnPointerClick(const PointerEventData& data) override;
+  void OnEnable() override;
 
  private:
+  void ShowGraphic();
+
   bool isOn_ = true;
+  Graphic* graphic_ = nullptr;
+  Object::LifeToken graphicLife_;
 };
 
 }  // namespace engine

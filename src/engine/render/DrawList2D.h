@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Texture;
+
+// Screen-space quads in pixels, origin at the BOTTOM LEFT, drawn in order after the 3D scene.
+struct Rect {
+  float x = 0, y = 0, width = 0, height = 0;  // x,y = bottom-left corner
+  bool Contains(Vector2 p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
+};
+
+struct Quad2D {
+  Vector2 min, max;
+  Vector2 uvMin{0, 0}, uvMax{1, 1};
+  Color color;
+  const Texture* texture = nullptr;  // nullptr = white
+  bool clipped = false;
+  Rect clip;  // scissor in pixels
+};
+
+class DrawList2D {
+ public:
+  void AddQuad(const Quad2D& quad) { quads_.push_back(quad); }
+  void Clear() { quads_.clear(); }
+  const std::vector<Quad2D>& quads() const { return quads_; }
+
+  // The list for the current frame: the UI layer fills it during Render/OnGUI, the renderer draws it,
+  // then clears it.
+  static DrawList2D& Frame() {
+    static DrawList2D list;
+    return list;
+  }
+
+ private:
+  std::vector<Quad2D> quads_;
+};
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// CPU pixels (RGBA8, row 0 = top of the image) plus a lazily created GPU texture when a renderer exists.
+class Texture {
+ public:
+  enum class Filter { Nearest, Linear };
+  enum class Wrap { Clamp, Repeat };
+
+  // "UIReferences/billetes" -> .png; cached by path; nullptr + log when missing.
+  static std::shared_ptr<Texture> Load(std::string_view assetPath);
+  static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<std::uint8_t> rgba,
+                                             std::string name = "");
+  // 1x1 white.
+  static std::shared_ptr<Texture> White();
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+  const std::string& name() const { return name_; }
+
+  // Marks the GPU copy stale.
+  void SetPixels(std::vector<std::uint8_t> rgba);
+  // Bumped by SetPixels.
+  std::uint64_t version() const { return version_; }
+
+  void SetFilter(Filter filter) { filter_ = filter; }
+  Filter filter() const { return filter_; }
+  void SetWrap(Wrap wrap) { wrap_ = wrap; }
+  Wrap wrap() const { return wrap_; }
+
+  // Owned by the renderer backend (opaque to everyone else).
+  void* gpuHandle = nullptr;
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<std::uint8_t> pixels_;
+  std::string name_;
+  std::uint64_t version_ = 0;
+  Filter filter_ = Filter::Linear;
+  Wrap wrap_ = Wrap::Clamp;
+};
+
+// A sprite is a texture region.
+struct Sprite {
+  std::shared_ptr<Texture> texture;
+  Vector2 uvMin{0, 0};
+  Vector2 uvMax{1, 1};
+  std::string name;
+
+  // Whole texture; cached.
+  static std::shared_ptr<Sprite> Load(std::string_view assetPath);
+};
+
+}  // namespace engine

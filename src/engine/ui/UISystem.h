@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/core/WorldSystem.h"
+#include "engine/render/DrawList2D.h"
+#include "engine/ui/UiNode.h"
+
+namespace engine {
+
+class Canvas;
+class World;
+
+// Lays out and draws the screen canvases. In Render (order 100, after the 3D renderer's preparation)
+// it fills DrawList2D::Frame() with every canvas's graphics in hierarchy order, canvases by sorting
+// order; headless runs fill it too, so layout and hits can be inspected without a window.
+class UISystem : public WorldSystem {
+ public:
+  using Visitor = std::function<void(const UiNode&)>;
+
+  explicit UISystem(World&) {}
+  // The current world's UI system, created on first use; nullptr without a world.
+  static UISystem* current();
+
+  int order() const override { return 100; }
+  void Render() override;
+
+  void Register(Canvas& canvas);
+  void Unregister(Canvas& canvas);
+  // Root canvases in drawing order, lowest first.
+  std::vector<Canvas*> canvases() const;
+
+  // Visits every element that is active in hierarchy on every root canvas, in drawing order (later
+  // elements are drawn over earlier ones). Canvases are fitted to the screen first.
+  void Walk(const Visitor& visit);
+  // The element as the walk sees it; nothing when it is not on a canvas or not active.
+  std::optional<UiNode> Find(const GameObject& object);
+  // Adds the canvases' quads to `list`; Render does this into the frame's list.
+  void Populate(DrawList2D& list);
+
+ private:
+  std::vector<Canvas*> canvases_;
+};
+
+}  // namespace engine

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "UiFixture.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
+
+namespace engine::test {
+namespace {
+
+std::u32string U(std::string_view s) {
+  return TextLayout::DecodeUtf8(s);
+}
+
+class TextLayoutTest : public ::testing::Test {
+ protected:
+  float Width(std::string_view s, float size = 40) {
+    TextSettings settings;
+    settings.fontSize = size;
+    settings.wrap = false;
+    return TextLayout::Build(font, U(s), settings).size().x;
+  }
+  std::vector<std::string> Lines(std::string_view s, float boxWidth) {
+    TextSettings settings;
+    settings.box = {boxWidth, 0};
+    const std::u32string text = U(s);
+    const TextLayout layout = TextLayout::Build(font, text, settings);
+    // Rebuild each line's text from the glyphs it holds (spaces draw nothing, so they are left out).
+    std::vector<std::string> out;
+    for (const auto& line : layout.lines()) {
+      std::string word;
+      for (size_t i = 0; i < line.glyphCount; ++i)
+        word += static_cast<char>(layout.glyphs()[line.firstGlyph + i].codepoint);
+      out.push_back(word);
+    }
+    return out;
+  }
+
+  Font& font = *Font::Default();
+};
+
+TEST_F(TextLayoutTest, FontIsInTheAssets) {
+  ASSERT_TRUE(font.valid()) << "Fonts/DejaVuSans.ttf missing";
+}
+
+TEST_F(TextLayoutTest, MeasuresScaleWithTheSizeAndAddUpAlongALine) {
+  const float hello = Width("Hello");
+  EXPECT_GT(hello, 40);  // five glyphs of a 40 em font are wider than one em
+  EXPECT_NEAR(Width("Hello", 80), 2 * hello, 1e-3f);
+  float sum = 0;
+  for (char c : std::string("Hello")) sum += font.Advance(static_cast<char32_t>(c), 40);
+  sum += font.Kerning(U'H', U'e', 40) + font.Kerning(U'e', U'l', 40) + font.Kerning(U'l', U'l', 40) +
+         font.Kerning(U'l', U'o', 40);
+  EXPECT_NEAR(hello, sum, 1e-3f);
+  EXPECT_NEAR(Width("Hello   "), hello, 1e-3f) << "trailing spaces do not count";
+  EXPECT_GT(Width("WWW"), Width("iii"));
+  EXPECT_EQ(Width(""), 0);
+}
+
+TEST_F(TextLayoutTest, BreaksAtNewLinesAndWrapsAtSpaces) {
+  const float twoWords = Width("one two");
+  EXPECT_EQ(Lines("one\ntwo\n\nthree", 0), (std::vector<std::string>{"one", "two", "", "three"}));
+  EXPECT_EQ(Lines("one two three", twoWords + 1), (std::vector<std::string>{"onetwo", "three"}));
+  EXPECT_EQ(Lines("one two three", twoWords - 1), (std::vector<std::string>{"one", "two", "three"}));
+  EXPECT_EQ(Lines("one two three", 10000), (std::vector<std::string>{"onetwothree"}));
+  // A word wider than the box breaks where it reaches the edge.
+  const auto broken = Lines("abcdefghij", Width("abcd") + 1);
+  EXPECT_EQ(broken, (std::vector<std::string>{"abcd", "efgh", "ij"}));
+
+  TextSettings settings;
+  settings.box = {twoWords - 1, 0};
+  settings.wrap = false;
+  EXPECT_EQ(TextLayout::Build(font, U("one two three"), settings).lines().size(), 1u);
+}
+
+TEST_F(TextLayoutTest, AlignmentPlacesTheBlockInTheBox) {
+  const Vector2 box{400, 300};
+  const float width = Width("Wide");
+  const float lineHeight = font.LineHeight(40);
+  struct Case {
+    TextAnchor anchor;
+    float x;         // where the line starts
+    float blockTop;  // the top of the line's height
+  };
+  const Case cases[] = {
+      {TextAnchor::UpperLeft, 0, 300},
+      {TextAnchor::UpperCenter, (400 - width) / 2, 300},
+      {TextAnchor::MiddleRight, 400 - width, (300 + lineHeight) / 2},
+      {TextAnchor::LowerLeft, 0, lineHeight},
+      {TextAnchor::LowerRight, 400 - width, lineHeight},
+  };
+  for (const Case& c : cases) {
+    TextSettings settings;
+    settings.box = box;
+    settings.alignment = c.anchor;
+    const TextLayout layout = TextLayout::Build(font, U("Wide"), settings);
+    ASSERT_EQ(layout.lines().size(), 1u);
+    SCOPED_TRACE(static_cast<int>(c.anchor));
+    EXPECT_NEAR(layout.glyphs().front().pen.x, c.x, 1e-3f);
+    const float baseline = layout.lines()[0].baseline;
+    EXPECT_GT(baseline, c.blockTop - lineHeight);
+    EXPECT_LT(baseline + font.Ascent(40), c.blockTop + 1e-3f);
+  }
+}
+
+TEST_F(TextLayoutTest, TruncationDropsLinesBelowTheBox) {
+  TextSettings settings;
+  settings.box = {1000, font.LineHeight(40) * 2.5f};
+  settings.truncate = true;
+  EXPECT_EQ(TextLayout::Build(font, U("1\n2\n3\n4"), settings).lines().size(), 2u);
+  settings.truncate = false;
+  EXPECT_EQ(TextLayout::Build(font, U("1\n2\n3\n4"), settings).lines().size(), 4u);
+}
+
+TEST(Utf8, DecodesMultiByteAndMarksBrokenBytes) {
+  EXPECT_EQ(TextLayout::DecodeUtf8("a\xC3\xB1\xE2\x82\xAC\xF0\x9F\x98\x80"),
+            (std::u32string{U'a', 0xF1, 0x20AC, 0x1F600}));
+  EXPECT_EQ(TextLayout::DecodeUtf8("a\xC3"), (std::u32string{U'a', 0xFFFD}));
+  EXPECT_EQ(TextLayout::DecodeUtf8("\x80z"), (std::u32string{0xFFFD, U'z'}));
+}
+
+class TextComponentTest : public UiFixture {
+ protected:
+  TextComponentTest() : canvas(MakeCanvas()), label(MakeElement("Label", canvas, {0.5f, 0.5f}, {600, 200})) {
+    text = &label.AddComponent<Text>();
+  }
+  GameObject& canvas;
+  GameObject& label;  // 300x100 pixels at (120, 430)
+  Text* text = nullptr;
+};
+
+TEST_F(TextComponentTest, DrawsGlyphsFromTheAtlasInsideItsRect) {
+  text->SetText("Goal!");
+  text->SetColor({1, 0, 0, 1});
+  text->SetAlignment(TextAnchor::MiddleCenter);
+  Step();
+  const auto& quads = DrawList2D::Frame().quads();
+  ASSERT_EQ(quads.size(), 5u);
+  Vector2 lo = quads[0].min, hi = quads[0].max;
+  for (const Quad2D& q : quads) {
+    EXPECT_EQ(q.color, Color(1, 0, 0, 1));
+    ASSERT_NE(q.texture, nullptr);
+    lo = glm::min(lo, q.min);
+    hi = glm::max(hi, q.max);
+  }
+  // Drawn at 20 px (40 units at half scale): as wide as the text measures in units, halved, less the
+  // blank sides of the first and last glyphs.
+  const float advance = text->preferredWidth() * 0.5f;
+  EXPECT_LE(hi.x - lo.x, advance + 1);
+  EXPECT_GT(hi.x - lo.x, advance * 0.85f);
+  EXPECT_NEAR((lo.x + hi.x) / 2, 270, 2);
+  EXPECT_NEAR((lo.y + hi.y) / 2, 480, 4);
+
+  // The atlas holds the glyph's coverage where the quad samples it (rows run top down).
+  const Texture& atlas = *quads[0].texture;
+  const Quad2D& g = quads[0];
+  int covered = 0;
+  const int x0 = static_cast<int>(g.uvMin.x * atlas.width()),
+            x1 = static_cast<int>(g.uvMax.x * atlas.width());
+  const int y0 = static_cast<int>((1 - g.uvMax.y) * atlas.height()),
+            y1 = static_cast<int>((1 - g.uvMin.y) * atlas.height());
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x)
+      covered += atlas.pixels()[(static_cast<size_t>(y) * atlas.width() + x) * 4 + 3] > 128;
+  }
+  EXPECT_GT(covered, 10);
+}
+
+TEST_F(TextComponentTest, WrapsAtItsRectAndMeasuresInCanvasUnits) {
+  text->SetText("a fairly long sentence that cannot fit on one line of the label");
+  EXPECT_GT(text->preferredWidth(), 600);
+  const float lines = text->preferredHeight() / Font::Default()->LineHeight(40);
+  EXPECT_GE(lines, 2.0f - 1e-3f);
+  Step();
+  for (const Quad2D& q : DrawList2D::Frame().quads()) {
+    EXPECT_GE(q.min.x, 120 - 1);
+    EXPECT_LE(q.max.x, 420 + 1);
+  }
+}
+
+TEST_F(TextComponentTest, BestFitShrinksTheTextUntilItFits) {
+  text->SetText("Much too long for the box");
+  text->SetHorizontalOverflow(Text::HorizontalOverflow::Overflow);
+  text->SetResizeTextForBestFit(true);
+  text->SetResizeTextRange(10, 200);
+  Step();
+  const float fitted = text->layout().size().x;
+  EXPECT_LE(fitted, 300 + 0.5f);
+  EXPECT_GT(fitted, 250) << "the largest size that fits, not just any";
+}
+
+}  // namespace
+}  // namespace engine::test
