@@ -52,6 +52,14 @@ class LivesTest : public TempDataFolder {
     counter = &go.AddComponent<LivesSetter>();
   }
   void Frame() { world->Step(1.0 / 60); }
+  engine::GameObject* MakeVideoLifeButton() {
+    engine::World::BuildScope scope(*world);
+    engine::GameObject& button = world->CreateGameObject("MoreLives");
+    engine::RectTransform::Of(button);
+    button.AddComponent<engine::Button>();
+    button.AddComponent<LivesReward>();
+    return &button;
+  }
 
   LocalClock::TimePoint now;
   std::unique_ptr<engine::World> world;
@@ -105,14 +113,7 @@ TEST_F(LivesTest, AnyGainOfLivesStopsTheCountdownAndTheNextEmptyStockStartsANewO
 TEST_F(LivesTest, AVideoLifeOnAFullStockStaysAtTheMaximum) {
   GuiManager::SetLives(GuiManager::maxLives);
   OpenApp();
-  engine::GameObject* button = nullptr;
-  {
-    engine::World::BuildScope scope(*world);
-    button = &world->CreateGameObject("MoreLives");
-    engine::RectTransform::Of(*button);
-    button->AddComponent<engine::Button>();
-    button->AddComponent<LivesReward>();
-  }
+  engine::GameObject* button = MakeVideoLifeButton();
   ServiceSeams::CheckRewardedAdIsReady = [] { return true; };
   button->SetActive(false);
   button->SetActive(true);
@@ -131,14 +132,7 @@ TEST_F(LivesTest, AVideoLifeOnAFullStockStaysAtTheMaximum) {
 TEST_F(LivesTest, TheVideoLifeButtonHidesWithoutAVideoAndListensOnlyWhileShown) {
   GuiManager::SetLives(4);
   OpenApp();
-  engine::GameObject* button = nullptr;
-  {
-    engine::World::BuildScope scope(*world);
-    button = &world->CreateGameObject("MoreLives");
-    engine::RectTransform::Of(*button);
-    button->AddComponent<engine::Button>();
-    button->AddComponent<LivesReward>();
-  }
+  engine::GameObject* button = MakeVideoLifeButton();
   EXPECT_FALSE(button->activeSelf());
   ServiceSeams::OnGetReward->Raise();
   EXPECT_EQ(GuiManager::lives(), 4);
