@@ -6,6 +6,7 @@
 #include "core/GuiManager.h"
 #include "core/TempDataFolder.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Assets.h"
 
 namespace freekick {
 namespace {
@@ -35,8 +36,11 @@ void ExpectWellFormed(const Items& items, size_t atLeast, std::set<std::string>&
     EXPECT_TRUE(ids.insert(item->itemId).second) << "item id used twice";
     EXPECT_FALSE(item->itemName.empty());
     EXPECT_FALSE(item->itemDescription.empty());
-    EXPECT_FALSE(item->icon.empty());
-    EXPECT_FALSE(item->skin.empty());
+    // Every picture a record names is one the build generates; only the bare head wears no texture.
+    EXPECT_TRUE(engine::Assets::Resolve(item->icon, {".png"}).has_value()) << item->icon;
+    if (item->itemId != "hat01_none") {
+      EXPECT_TRUE(engine::Assets::Resolve(item->skin, {".png"}).has_value()) << item->skin;
+    }
     EXPECT_GE(item->starAmount, 1);
     EXPECT_LE(item->starAmount, 3);
     if (item->unlockedAtStart && item->selectedAtStart) {

@@ -7,6 +7,7 @@
 #include "core/TryPrecisionMode.h"
 #include "core/WorldFixture.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -108,6 +109,8 @@ TEST_F(SettingsManagerTest, TheScreenShowsTheStoredSettingsAndStoresWhatTheToggl
 TEST_F(SettingsManagerTest, SwitchesMuteTheirPlayingSourceAtOnceAndFollowOnlyTheirSetting) {
   engine::GameObject& musicObject = world().CreateGameObject("Music");
   engine::AudioSource& musicSource = musicObject.AddComponent<engine::AudioSource>();
+  musicSource.SetClip(engine::AudioClip::Silent("BG_Football_Menu", 60));
+  musicSource.SetLoop(true);
   musicSource.Play();
   MusicSetter& musicSwitch = musicObject.AddComponent<MusicSetter>();
   engine::GameObject& fxObject = world().CreateGameObject("Kick");

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+
+struct Mix_Chunk;
+
+namespace engine {
+
+// Sound through SDL_mixer: one mixer channel per voice, each clip decoded once on first play.
+// SDL_AUDIODRIVER=dummy gives a working mixer without a sound device.
+class MixerAudioBackend : public AudioBackend {
+ public:
+  // nullptr (and a log line) when no audio device can be opened.
+  static std::unique_ptr<MixerAudioBackend> Open();
+  ~MixerAudioBackend() override;
+
+  const char* name() const override { return "SDL_mixer"; }
+  bool Start(VoiceId voice, const AudioClip& clip, bool loop, float volume) override;
+  void Stop(VoiceId voice) override;
+  void Pause(VoiceId voice) override;
+  void Resume(VoiceId voice) override;
+  void SetVolume(VoiceId voice, float volume) override;
+
+ private:
+  MixerAudioBackend() = default;
+  Mix_Chunk* Chunk(const AudioClip& clip);
+  // The mixer channel still playing this voice, or -1 (it ended and the channel may serve another).
+  int Channel(VoiceId voice) const;
+
+  std::unordered_map<std::string, Mix_Chunk*> chunks_;
+  std::unordered_map<VoiceId, int> channels_;
+  std::vector<VoiceId> channelOwners_;
+};
+
+}  // namespace engine

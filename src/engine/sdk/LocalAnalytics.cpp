@@ -1,0 +1,110 @@
+#include "engine/sdk/LocalAnalytics.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Config.h"
+#include "engine/platform/Files.h"
+#include "engine/sdk/UtcTimestamp.h"
+
+namespace engine::sdk {
+using nlohmann::ordered_json;
+
+std::string LocalAnalytics::FileFromConfig() {
+  std::string file = "analytics.jsonl";
+  Config::Section("sdk").Child("analytics").Read("file", file);
+  return file;
+}
+
+LocalAnalytics::LocalAnalytics(std::string fileName) : fileName_(std::move(fileName)) {}
+
+std::filesystem::path LocalAnalytics::path() const {
+  return fileName_.empty() ? std::filesystem::path() : Files::DataDir() / fileName_;
+}
+
+void LocalAnalytics::Initialize() {
+  initialized_ = true;
+  Log::Infof("Local analytics sink: {}", fileName_.empty() ? "memory only" : path().string());
+}
+
+std::string LocalAnalytics::ToJsonLine(const AnalyticsEvent& event) {
+  ordered_json parameters = ordered_json::object();
+  for (const AnalyticsParameter& p : event.parameters) {
+    std::visit([&](const auto& v) { parameters[p.key] = v; }, p.value);
+  }
+  const ordered_json line{{"time", event.time}, {"name", event.name}, {"parameters", parameters}};
+  return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void LocalAnalytics::LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) {
+  AnalyticsEvent event{UtcTimestamp(), std::string(name), parameters};
+  if (!fileName_.empty()) Append(ToJsonLine(event) + "\n");
+  captured_.push_back(std::move(event));
+}
+
+// An append log cannot be replaced atomically without rewriting it whole; one write of the whole line
+// to a file opened for appending keeps lines from interleaving, and a reader drops a torn last line.
+// The first line of a run starts on a fresh line, so a line torn by a crash loses only itself.
+bool LocalAnalytics::Append(const std::string& line) {
+  const std::filesystem::path file = path();
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    Log::Errorf("Analytics: cannot open {}: {}", file.string(), std::strerror(errno));
+    return false;
+  }
+  bool freshLine = false;
+  if (!tailChecked_) {
+    tailChecked_ = true;
+    char last = '\n';
+    const off_t size = ::lseek(fd, 0, SEEK_END);
+    freshLine = size > 0 && ::pread(fd, &last, 1, size - 1) == 1 && last != '\n';
+  }
+  const std::string bytes = freshLine ? "\n" + line : line;
+  ssize_t written;
+  do {
+    written = ::write(fd, bytes.data(), bytes.size());
+  } while (written < 0 && errno == EINTR);
+  const bool ok = written == static_cast<ssize_t>(bytes.size());
+  if (!ok) Log::Errorf("Analytics: cannot write {}: {}", file.string(), std::strerror(errno));
+  ::close(fd);
+  return ok;
+}
+
+std::vector<AnalyticsEvent> LocalAnalytics::ReadFile(const std::filesystem::path& file) {
+  std::vector<AnalyticsEvent> events;
+  auto text = Files::Read(file);
+  if (!text) return events;
+  std::istringstream in(*text);
+  std::string line;
+  int skipped = 0;
+  while (std::getline(in, line)) {
+    if (line.empty()) continue;
+    const ordered_json j = ordered_json::parse(line, nullptr, false);
+    if (!j.is_object() || !j.contains("name") || !j["name"].is_string() || !j.contains("parameters") ||
+        !j["parameters"].is_object()) {
+      ++skipped;
+      continue;
+    }
+    AnalyticsEvent e;
+    e.name = j["name"].get<std::string>();
+    if (j.contains("time") && j["time"].is_string()) e.time = j["time"].get<std::string>();
+    for (const auto& [key, value] : j["parameters"].items()) {
+      if (value.is_string()) {
+        e.parameters.push_back({key, value.get<std::string>()});
+      } else if (value.is_number_integer()) {
+        e.parameters.push_back({key, value.get<long long>()});
+      }
+    }
+    events.push_back(std::move(e));
+  }
+  if (skipped > 0) Log::Warningf("Analytics: {} unreadable line(s) in {} skipped", skipped, file.string());
+  return events;
+}
+
+}  // namespace engine::sdk
