@@ -14,11 +14,6 @@ class LanguageSetter : public engine::Behaviour {
  public:
   int defaultLanguage = 1;
 
-  // The device's language as a locale name ("es_ES.UTF-8", "ca", "en-GB"). Until the platform's
-  // device facilities answer it, the process locale's environment (LC_ALL, LC_MESSAGES, LANG).
-  static inline std::function<std::string()> systemLanguage;
-
-  static bool IsSpanishOrCatalan(std::string_view locale);
   void ChooseLanguage();
 
   void OnEnable() override;

@@ -1,12 +1,26 @@
 #include "services/AnalyticsManager.h"
 
 #include "engine/core/Engine.h"
+#include "engine/sdk/Services.h"
 
 namespace freekick {
 namespace {
 
+// By default events go to the installed analytics SDK (the local sink writes them to a file).
+void SendToSdk(const AnalyticsEvent& event) {
+  std::vector<engine::sdk::AnalyticsParameter> parameters;
+  for (const auto& [key, value] : event.parameters) {
+    if (const auto* text = std::get_if<std::string>(&value)) {
+      parameters.push_back({key, *text});
+    } else {
+      parameters.push_back({key, static_cast<long long>(std::get<int32_t>(value))});
+    }
+  }
+  engine::sdk::Services::analytics().LogEvent(event.name, parameters);
+}
+
 AnalyticsManager::Sink& TheSink() {
-  static AnalyticsManager::Sink sink;
+  static AnalyticsManager::Sink sink = SendToSdk;
   return sink;
 }
 
@@ -14,6 +28,10 @@ AnalyticsManager::Sink& TheSink() {
 
 void AnalyticsManager::SetSink(Sink sink) {
   TheSink() = std::move(sink);
+}
+
+void AnalyticsManager::UseSdkSink() {
+  TheSink() = SendToSdk;
 }
 
 void AnalyticsManager::Awake() {
@@ -30,6 +48,7 @@ void AnalyticsManager::OnDestroy() {
 }
 
 void AnalyticsManager::Init() {
+  engine::sdk::Services::analytics().Initialize();
   engine::Log::Info("Analytics initialized");
 }
 

@@ -12,9 +12,10 @@ namespace freekick {
 // changes; other parts reach it through `instance`, which is null until the boot scene made it.
 class AnalyticsManager : public engine::Behaviour {
  public:
-  // Where events go: the analytics back end. Until one is set, events are logged and dropped.
+  // Where events go: the installed analytics SDK unless a test or a real back end sets another.
   using Sink = std::function<void(const AnalyticsEvent&)>;
   static void SetSink(Sink sink);
+  static void UseSdkSink();
 
   static inline AnalyticsManager* instance = nullptr;
 

@@ -1,12 +1,13 @@
 #include "services/GAInitializer.h"
 
 #include "engine/core/Log.h"
+#include "engine/sdk/Services.h"
 
 namespace freekick {
 namespace {
 
 std::function<void()>& TheInitializer() {
-  static std::function<void()> initialize;
+  static std::function<void()> initialize = [] { engine::sdk::Services::secondaryAnalytics().Initialize(); };
   return initialize;
 }
 

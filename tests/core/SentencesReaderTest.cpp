@@ -6,6 +6,7 @@
 #include "core/WorldFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Device.h"
 #include "engine/ui/Text.h"
 
 namespace freekick {
@@ -29,7 +30,7 @@ class SentencesReaderTest : public WorldFixture {
     return object.AddComponent<SentencesReader>();
   }
   void TearDown() override {
-    LanguageSetter::systemLanguage = nullptr;
+    engine::Device::OverrideLanguage(std::nullopt);
     WorldFixture::TearDown();
   }
 };
@@ -129,27 +130,15 @@ TEST_F(SentencesReaderTest, TextsAreTranslatedOnceTheDictionaryIsReadyAndOnlyOnc
 }
 
 TEST_F(SentencesReaderTest, SpanishAndCatalanDevicesGetLanguageTwoAtEveryStart) {
-  struct Case {
-    const char* locale;
-    bool spanishOrCatalan;
-  };
-  const Case cases[] = {
-      {"es_ES.UTF-8", true}, {"ca_ES@valencia", true}, {"es", true},
-      {"ca-AD", true},       {"es-419", true},         {"Catalan_Spain.1252", true},
-      {"ES_mx", true},       {"en_US.UTF-8", false},   {"cs_CZ", false},
-      {"eu_ES", false},      {"esperanto", false},     {"", false},
-      {"C", false},          {"fr_CA", false},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(LanguageSetter::IsSpanishOrCatalan(c.locale), c.spanishOrCatalan) << c.locale;
-  }
-
   WriteAsset("Languages/GameMessages.txt", kPhrases);
   // Start on an English device, then on a Catalan one, then on an English one again: the stored
   // language follows the device every time.
-  for (auto [locale, expected] : {std::pair{"en_GB", 1}, std::pair{"ca_ES", 2}, std::pair{"en_GB", 1}}) {
-    SCOPED_TRACE(locale);
-    LanguageSetter::systemLanguage = [locale = std::string(locale)] { return locale; };
+  using engine::SystemLanguage;
+  for (auto [language, expected] :
+       {std::pair{SystemLanguage::English, 1}, std::pair{SystemLanguage::Catalan, 2},
+        std::pair{SystemLanguage::English, 1}, std::pair{SystemLanguage::Spanish, 2}}) {
+    SCOPED_TRACE(static_cast<int>(language));
+    engine::Device::OverrideLanguage(language);
     Restart();
     SentencesReader& reader = Dictionary(true);
     Frames(2);

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/TempDir.h"
 #include "engine/TestWorld.h"
+#include "engine/platform/Files.h"
+#include "engine/sdk/LocalAnalytics.h"
+#include "engine/sdk/Services.h"
 #include "engine/ui/Button.h"
 #include "services/AnalyticsButton.h"
 #include "services/AnalyticsManager.h"
@@ -15,7 +19,7 @@ class AnalyticsManagerTest : public testing_support::TestWorld {
     AnalyticsManager::SetSink([this](const AnalyticsEvent& e) { sent.push_back(e); });
   }
   void TearDown() override {
-    AnalyticsManager::SetSink(nullptr);
+    AnalyticsManager::UseSdkSink();
     GAInitializer::SetInitializer(nullptr);
   }
   AnalyticsManager& Manager() { return Make("Analytics").AddComponent<AnalyticsManager>(); }
@@ -65,6 +69,26 @@ TEST_F(AnalyticsManagerTest, TheManagerIsPublishedAtCreationAndKeptAcrossScenesO
   EXPECT_TRUE(manager.gameObject().keptAcrossScenes());
   world.DestroyImmediate(&manager.gameObject());
   EXPECT_EQ(AnalyticsManager::instance, nullptr);
+}
+
+TEST_F(AnalyticsManagerTest, EventsReachTheSdkSinkFileAndReadBack) {
+  testing_support::TempDir dir;
+  engine::Files::SetDataDir(dir.path());
+  engine::sdk::Services::Install(std::make_unique<engine::sdk::LocalAnalytics>("analytics.jsonl"));
+  AnalyticsManager::UseSdkSink();
+  AnalyticsManager& manager = Manager();
+  Frames(1);  // Start initialises the back end
+  manager.SendEvent("Play", "Level003", "", 0);
+  manager.SendEvent("Shop", "Buy", "ball02_street", -1);
+  const auto lines = engine::sdk::LocalAnalytics::ReadFile(dir.path() / "analytics.jsonl");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].name, "Play");
+  EXPECT_EQ(lines[0].parameters,
+            (std::vector<engine::sdk::AnalyticsParameter>{{"action", "Level003"}, {"value", 0LL}}));
+  EXPECT_EQ(lines[1].parameters,
+            (std::vector<engine::sdk::AnalyticsParameter>{{"action", "Buy"}, {"label", "ball02_street"}}));
+  engine::sdk::Services::Reset();
+  engine::Files::ResetDataDir();
 }
 
 TEST_F(AnalyticsManagerTest, WithoutABackEndEventsAreDropped) {
