@@ -26,6 +26,13 @@ endif()
 if(NOT TARGET PkgConfig::STB)
   pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 endif()
+# The window and the renderer: SDL2 for the window and input, libepoxy to reach GL ES 3 / GL 3.3.
+if(NOT TARGET PkgConfig::SDL2)
+  pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+endif()
+if(NOT TARGET PkgConfig::EPOXY)
+  pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+endif()
 if(FREEKICK_BUILD_TESTS AND NOT TARGET PkgConfig::HTTPLIB)
   # Debian's cpp-httplib is a compiled library; its pkg-config flags select the matching ABI.
   pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
