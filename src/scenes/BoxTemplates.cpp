@@ -30,8 +30,9 @@ constexpr float kMass = 2.0f;
 constexpr int kShards = 8;
 
 std::shared_ptr<engine::Material> Skin(Kind kind) {
-  static const char* const textures[] = {"Textures/Boxes/crystal", "Textures/Boxes/tnt", "Textures/Boxes/reward",
-                                         "Textures/Boxes/reset", "Textures/Boxes/wood"};
+  static const char* const textures[] = {"Textures/Boxes/crystal", "Textures/Boxes/tnt",
+                                         "Textures/Boxes/reward", "Textures/Boxes/reset",
+                                         "Textures/Boxes/wood"};
   auto texture = engine::Texture::Load(textures[static_cast<int>(kind)]);
   if (kind == Kind::Crystal) return engine::Material::Transparent({0.8f, 0.95f, 1, 0.7f}, texture, true);
   return engine::Material::Lit(engine::Color::White(), texture);
@@ -54,9 +55,9 @@ const char* SoundOf(Kind kind) {
 engine::GameObject& Blast(engine::World& world) {
   engine::GameObject& fx = world.CreateGameObject("TntBlast");
   auto& particles = fx.AddComponent<engine::ParticleSystem>();
-  engine::ParticleSystem::Settings settings;
+  engine::ParticleSystem::Settings& settings = particles.settings;
   settings.duration = 0.6f;
-  settings.loop = false;
+  settings.looping = false;
   settings.burst = 40;
   settings.emissionRate = 0;
   settings.startSpeed = 5;
@@ -64,9 +65,8 @@ engine::GameObject& Blast(engine::World& world) {
   settings.endSize = 1.4f;
   settings.startLifetime = 0.8f;
   settings.shape = engine::ParticleSystem::Shape::Sphere;
-  particles.SetSettings(settings);
-  particles.SetMaterial(engine::Material::Additive({1, 0.7f, 0.3f, 1}, engine::Texture::Load("Textures/Effects/smoke")));
-  particles.Play();
+  particles.SetMaterial(
+      engine::Material::Additive({1, 0.7f, 0.3f, 1}, engine::Texture::Load("Textures/Effects/smoke")));
   engine::Destroy(&fx, 2.0f);
   return fx;
 }
@@ -77,7 +77,9 @@ void AddShards(engine::World& world, engine::GameObject& box, CrystalBox& crysta
   for (int i = 0; i < kShards; ++i) {
     engine::GameObject& shard = world.CreateGameObject("Shard" + std::to_string(i), &box.transform());
     shard.AddComponent<engine::MeshRenderer>(mesh, material);
-    shard.AddComponent<engine::BoxCollider>().SetSize(engine::Vector3(kSide * 0.3f));
+    auto& collider = shard.AddComponent<engine::BoxCollider>();
+    collider.SetSize(engine::Vector3(kSide * 0.3f));
+    collider.SetEnabled(false);
     auto& body = shard.AddComponent<engine::Rigidbody>();
     body.SetMass(0.1f);
     // Held inside the whole box until it shatters.
@@ -139,13 +141,15 @@ engine::Prefab Template(std::string name, std::vector<std::vector<Kind>> rows) {
 
 void RegisterBoxTemplates() {
   using enum Kind;
-  PrefabRegistry::Register("BoxesCrystal", Template("BoxesCrystal", {{Crystal, Crystal, Plain, Crystal, Crystal},
-                                                                    {Crystal, Crystal}}));
-  PrefabRegistry::Register("BoxesTnt", Template("BoxesTnt", {{Plain, Plain, Tnt, Plain, Plain}, {Plain, Reset}}));
+  PrefabRegistry::Register(
+      "BoxesCrystal",
+      Template("BoxesCrystal", {{Crystal, Crystal, Plain, Crystal, Crystal}, {Crystal, Crystal}}));
+  PrefabRegistry::Register("BoxesTnt",
+                           Template("BoxesTnt", {{Plain, Plain, Tnt, Plain, Plain}, {Plain, Reset}}));
   PrefabRegistry::Register("BoxesReward",
                            Template("BoxesReward", {{Plain, Reward, Plain, Reward, Plain}, {Reward, Reset}}));
   PrefabRegistry::Register("BoxesMixed", Template("BoxesMixed", {{Crystal, Tnt, Reward, Plain, Crystal},
-                                                                {Plain, Reset, Crystal}}));
+                                                                 {Plain, Reset, Crystal}}));
 }
 
 }  // namespace freekick

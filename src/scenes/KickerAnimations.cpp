@@ -26,13 +26,12 @@ engine::Vector3 Swing(float degrees) {
 
 std::shared_ptr<engine::AnimationClip> Idle() {
   return engine::AnimationClip::FromTracks(
-      "kicker idle",
-      {{"", AnimatedProperty::Position, {{0, kStart}, {1, kStart}}},
-       Rotation("Hips/Torso", {{0, Swing(4)}, {0.5f, Swing(8)}, {1, Swing(4)}}),
-       Rotation("Hips/Torso/ArmL", {{0, {0, 0, -8}}, {0.5f, {0, 0, -11}}, {1, {0, 0, -8}}}),
-       Rotation("Hips/Torso/ArmR", {{0, {0, 0, 8}}, {0.5f, {0, 0, 11}}, {1, {0, 0, 8}}}),
-       Rotation("Hips/LegL", {{0, Swing(0)}, {1, Swing(0)}}),
-       Rotation("Hips/LegR", {{0, Swing(0)}, {1, Swing(0)}})});
+      "kicker idle", {{"", AnimatedProperty::Position, {{0, kStart}, {1, kStart}}},
+                      Rotation("Hips/Torso", {{0, Swing(4)}, {0.5f, Swing(8)}, {1, Swing(4)}}),
+                      Rotation("Hips/Torso/ArmL", {{0, {0, 0, -8}}, {0.5f, {0, 0, -11}}, {1, {0, 0, -8}}}),
+                      Rotation("Hips/Torso/ArmR", {{0, {0, 0, 8}}, {0.5f, {0, 0, 11}}, {1, {0, 0, 8}}}),
+                      Rotation("Hips/LegL", {{0, Swing(0)}, {1, Swing(0)}}),
+                      Rotation("Hips/LegR", {{0, Swing(0)}, {1, Swing(0)}})});
 }
 
 std::shared_ptr<engine::AnimationClip> Kick() {
@@ -40,16 +39,32 @@ std::shared_ptr<engine::AnimationClip> Kick() {
   return engine::AnimationClip::FromTracks(
       "kicker kick",
       {{"", AnimatedProperty::Position, {{0, kStart}, {c - 0.05f, kPlant}, {c, kPlant}, {1, kThrough}}},
-       Rotation("Hips/Torso", {{0, Swing(10)}, {c - 0.1f, Swing(14)}, {c, Swing(-6)}, {c + 0.12f, Swing(18)}, {1, Swing(5)}}),
+       Rotation(
+           "Hips/Torso",
+           {{0, Swing(10)}, {c - 0.1f, Swing(14)}, {c, Swing(-6)}, {c + 0.12f, Swing(18)}, {1, Swing(5)}}),
        // Three strides of the run-up, the right leg drawn back, the strike, the follow-through.
-       Rotation("Hips/LegR", {{0, Swing(0)}, {0.12f, Swing(30)}, {0.24f, Swing(-30)}, {0.36f, Swing(30)},
-                              {0.48f, Swing(-20)}, {c, Swing(-65)}, {c + 0.1f, Swing(85)}, {1, Swing(10)}}),
-       Rotation("Hips/LegL", {{0, Swing(0)}, {0.12f, Swing(-30)}, {0.24f, Swing(30)}, {0.36f, Swing(-30)},
-                              {0.48f, Swing(15)}, {c, Swing(5)}, {c + 0.1f, Swing(-10)}, {1, Swing(0)}}),
-       Rotation("Hips/Torso/ArmL", {{0, {0, 0, -10}}, {0.24f, Swing(-35)}, {0.48f, Swing(35)}, {c, {20, 0, -55}},
-                                    {1, {0, 0, -15}}}),
-       Rotation("Hips/Torso/ArmR", {{0, {0, 0, 10}}, {0.24f, Swing(35)}, {0.48f, Swing(-35)}, {c, {-20, 0, 40}},
-                                    {1, {0, 0, 15}}})});
+       Rotation("Hips/LegR", {{0, Swing(0)},
+                              {0.12f, Swing(30)},
+                              {0.24f, Swing(-30)},
+                              {0.36f, Swing(30)},
+                              {0.48f, Swing(-20)},
+                              {c, Swing(-65)},
+                              {c + 0.1f, Swing(85)},
+                              {1, Swing(10)}}),
+       Rotation("Hips/LegL", {{0, Swing(0)},
+                              {0.12f, Swing(-30)},
+                              {0.24f, Swing(30)},
+                              {0.36f, Swing(-30)},
+                              {0.48f, Swing(15)},
+                              {c, Swing(5)},
+                              {c + 0.1f, Swing(-10)},
+                              {1, Swing(0)}}),
+       Rotation(
+           "Hips/Torso/ArmL",
+           {{0, {0, 0, -10}}, {0.24f, Swing(-35)}, {0.48f, Swing(35)}, {c, {20, 0, -55}}, {1, {0, 0, -15}}}),
+       Rotation(
+           "Hips/Torso/ArmR",
+           {{0, {0, 0, 10}}, {0.24f, Swing(35)}, {0.48f, Swing(-35)}, {c, {-20, 0, 40}}, {1, {0, 0, 15}}})});
 }
 
 }  // namespace

@@ -56,13 +56,13 @@ engine::Text& Counter(GameObject& canvas, const std::string& name, const std::st
   GameObject& holder = ui::Element(canvas, name, anchor, {300, 120});
   Icon(holder, sprite);
   GameObject& number = ui::Element(holder, name + "Text", {0.5f, 0.5f}, {170, 110}, {side * 210.0f, 0});
-  return ui::Label(number, "", 64, side < 0 ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleLeft);
+  return ui::Label(number, "", 64,
+                   side < 0 ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleLeft);
 }
 
 engine::Image& StarBar(GameObject& parent, int index) {
-  GameObject& holder =
-      ui::Element(parent, "StarBarHolder" + std::to_string(index), {0.5f, 0.5f}, {200, 28},
-                  {-210.0f + 210.0f * static_cast<float>(index), -70});
+  GameObject& holder = ui::Element(parent, "StarBarHolder" + std::to_string(index), {0.5f, 0.5f}, {200, 28},
+                                   {-210.0f + 210.0f * static_cast<float>(index), -70});
   ui::Panel(holder, kDim);
   auto& fill = ui::Panel(ui::Stretch(holder, "StarBar" + std::to_string(index)), kGold);
   fill.SetType(engine::Image::Type::Filled);
@@ -102,13 +102,15 @@ GameObject& Window(GameObject& canvas, const std::string& name, int titlePhrase,
   ui::Panel(panel, kDim);
   GameObject& window = ui::Element(panel, name + "Window", {0.5f, 0.5f}, {900, 1200});
   ui::Panel(window, kPanel);
-  Phrase(ui::Element(window, name + "Title", {0.5f, 1}, {860, 140}, {0, -110}), titlePhrase, title, 80, kGold);
+  Phrase(ui::Element(window, name + "Title", {0.5f, 1}, {860, 140}, {0, -110}), titlePhrase, title, 80,
+         kGold);
   return window;
 }
 
 // A button whose caption is a phrase of the phrase file, bound to an operation of the HUD.
-engine::Button& PhraseButton(GameObject& parent, const std::string& name, int phrase, const std::string& caption,
-                             Vector2 anchor, Vector2 position, Color color, HudSetter& hud, const char* operation) {
+engine::Button& PhraseButton(GameObject& parent, const std::string& name, int phrase,
+                             const std::string& caption, Vector2 anchor, Vector2 position, Color color,
+                             HudSetter& hud, const char* operation) {
   engine::Button& button = ui::TextButton(parent, name, caption, anchor, {380, 140}, position, color);
   button.transform().GetChild(0)->gameObject().AddComponent<Sentences>().idPhrase = phrase;
   button.BindOperation(hud, operation);
@@ -126,8 +128,10 @@ void ResultParts(GameObject& window, const std::string& prefix, std::vector<engi
                  std::vector<engine::Text*>& lines) {
   GameObject& row = ui::Element(window, prefix + "Stars", {0.5f, 1}, {700, 200}, {0, -320});
   for (int i = 0; i < 3; ++i) {
-    stars.push_back(&Star(row, prefix + "Star" + std::to_string(i), -220.0f + 220.0f * static_cast<float>(i)));
-    engine::Text& line = TargetLine(window, prefix + "Target" + std::to_string(i), 140.0f - 110.0f * static_cast<float>(i));
+    stars.push_back(
+        &Star(row, prefix + "Star" + std::to_string(i), -220.0f + 220.0f * static_cast<float>(i)));
+    engine::Text& line =
+        TargetLine(window, prefix + "Target" + std::to_string(i), 140.0f - 110.0f * static_cast<float>(i));
     line.gameObject().SetActive(false);
     lines.push_back(&line);
   }
@@ -153,7 +157,8 @@ HudSetter& BuildPlayHud(engine::World& world, ClockInGame& clock) {
   hud.score = &ui::Label(ui::Element(scoreBox, "Score", {0.5f, 0.5f}, {500, 110}, {0, 5}), "0", 96,
                          engine::TextAnchor::MiddleCenter, kGold);
   for (int i = 0; i < 3; ++i) hud.starsProgress.push_back(&StarBar(scoreBox, i));
-  engine::Button& pause = ui::TextButton(canvas, "PauseButton", "", {0.92f, 0.955f}, {130, 130}, {0, 0}, Color::White());
+  engine::Button& pause =
+      ui::TextButton(canvas, "PauseButton", "", {0.92f, 0.955f}, {130, 130}, {0, 0}, Color::White());
   pause.GetComponent<engine::Image>()->SetSprite(engine::Sprite::Load("UI/Buttons/pause"));
   pause.BindOperation(hud, "Pause");
 
