@@ -24,9 +24,9 @@ constexpr double kFrame = 1.0 / 60.0;
 
 void BM_TenShotAttemptHeadless(benchmark::State& state) {
   const std::pair<Vector2, Vector2> swipes[] = {
-      {{0.5f, 0.1f}, {0.61f, 0.52f}}, {{0.5f, 0.1f}, {0.39f, 0.52f}}, {{0.5f, 0.15f}, {0.5f, 0.45f}},
-      {{0.5f, 0.1f}, {0.64f, 0.62f}}, {{0.45f, 0.1f}, {0.7f, 0.5f}},  {{0.55f, 0.1f}, {0.3f, 0.5f}},
-      {{0.5f, 0.2f}, {0.15f, 0.6f}},  {{0.5f, 0.1f}, {0.36f, 0.62f}}, {{0.5f, 0.1f}, {0.8f, 0.7f}},
+      {{0.5f, 0.1f}, {0.61f, 0.52f}},  {{0.5f, 0.1f}, {0.39f, 0.52f}}, {{0.5f, 0.15f}, {0.5f, 0.45f}},
+      {{0.5f, 0.1f}, {0.64f, 0.62f}},  {{0.45f, 0.1f}, {0.7f, 0.5f}},  {{0.55f, 0.1f}, {0.3f, 0.5f}},
+      {{0.5f, 0.2f}, {0.15f, 0.6f}},   {{0.5f, 0.1f}, {0.36f, 0.62f}}, {{0.5f, 0.1f}, {0.8f, 0.7f}},
       {{0.5f, 0.15f}, {0.45f, 0.55f}},
   };
   testing_support::TempDir data;
@@ -76,7 +76,8 @@ void BM_TenShotAttemptHeadless(benchmark::State& state) {
   engine::Files::ResetDataDir();
   state.counters["simulated_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
   state.counters["shots_per_attempt"] = static_cast<double>(shots) / static_cast<double>(state.iterations());
-  state.counters["results_per_attempt"] = static_cast<double>(results) / static_cast<double>(state.iterations());
+  state.counters["results_per_attempt"] =
+      static_cast<double>(results) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_TenShotAttemptHeadless)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 #include "scenes/Scenes.h"
 
 #include "engine/core/Engine.h"
+#include "scenes/BoxTemplates.h"
 #include "scenes/DemoRenderScene.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/InitializeScene.h"
@@ -9,6 +10,7 @@
 namespace freekick {
 
 void RegisterScenes() {
+  RegisterBoxTemplates();
   engine::SceneManager::Register("Initialize", 0, BuildInitializeScene);
   engine::SceneManager::Register("Map", 1, BuildMapScene);
   engine::SceneManager::Register("GamePlay", 2, BuildGamePlayScene);

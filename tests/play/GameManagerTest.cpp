@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
 #include "play/ClockInGame.h"
 #include "play/GameManager.h"
 #include "play/PlayFixture.h"
@@ -25,6 +26,7 @@ class GameManagerTest : public PlayFixture {
 
   GameManager& Start(const std::string& id, float scoreFactor = 1.0f) {
     WriteEquipment(scoreFactor, 1.0f);
+    GuiManager::UnloadLists();
     LevelManager::currentLevel = &Level(id);
     // The newest world is the scene being played.
     engine::World& scene = *engine::World::Current();
@@ -62,7 +64,9 @@ TEST_F(GameManagerTest, LevelStartCopiesTheLimitsWithTheExtraOnce) {
     GameManager& manager = Start(c.id);
     EXPECT_EQ(GameManager::currentShoots(), c.shots) << c.id << c.extra;
     EXPECT_EQ(manager.clock->isActiveAndEnabled(), c.secs > 0) << c.id << c.extra;
-    if (c.secs > 0) EXPECT_EQ(manager.clock->totalTime.count(), c.secs) << c.id << c.extra;
+    if (c.secs > 0) {
+      EXPECT_EQ(manager.clock->totalTime.count(), c.secs) << c.id << c.extra;
+    }
     EXPECT_FALSE(GameManager::extra);
   }
 }

@@ -1,14 +1,16 @@
-#include "play/HudSetter.h"
-
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/core/Engine.h"
+#include "engine/platform/Assets.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "play/ClockInGame.h"
 #include "play/GameManager.h"
+#include "play/HudSetter.h"
 #include "play/PlayFixture.h"
 #include "rewards/RouletteManager.h"
 
@@ -51,7 +53,8 @@ class HudSetterTest : public PlayFixture {
     rules.AddComponent<GameManager>().clock = clock;
     hud = &Scene().CreateGameObject("Hud").AddComponent<HudSetter>();
     hud->clock = clock;
-    for (auto** panel : {&hud->pausePanel, &hud->winPanel, &hud->losePanel, &hud->loadingPanel, &hud->extraRewardPanel}) {
+    for (auto** panel :
+         {&hud->pausePanel, &hud->winPanel, &hud->losePanel, &hud->loadingPanel, &hud->extraRewardPanel}) {
       *panel = &Ui("Panel");
       (*panel)->SetActive(false);
     }
@@ -98,10 +101,12 @@ TEST_F(HudSetterTest, StarBarsFillFromOneThresholdToTheNext) {
     int score;
     float bars[3];
   };
-  const Case cases[] = {{950, {1, 1, 0.375f}}, {0, {0, 0, 0}}, {650, {1, 0.5f, 0}}, {1300, {1, 1, 1}}, {250, {0.5f, 0, 0}}};
+  const Case cases[] = {
+      {950, {1, 1, 0.375f}}, {0, {0, 0, 0}}, {650, {1, 0.5f, 0}}, {1300, {1, 1, 1}}, {250, {0.5f, 0, 0}}};
   for (const Case& c : cases) {
     for (size_t i = 0; i < 3; ++i) {
-      EXPECT_FLOAT_EQ(std::max(0.0f, HudSetter::StarFill(t, i, c.score)), c.bars[i]) << c.score << " bar " << i;
+      EXPECT_FLOAT_EQ(std::max(0.0f, HudSetter::StarFill(t, i, c.score)), c.bars[i])
+          << c.score << " bar " << i;
     }
     EXPECT_EQ(HudSetter::StarFill(t, 3, c.score), 0.0f);
   }
@@ -121,9 +126,8 @@ TEST_F(HudSetterTest, TheResultComesAFterOnePointTwoSecondsAndDecidesWinContinue
     const char* expected;  // "win", "lose" or "offer"
   };
   const Case cases[] = {
-      {"Level010", 950, false, "win"},        {"Level010", 500, false, "win"},
-      {"Level010", 499, false, "lose"},       {"Level010", 300, true, "offer"},
-      {"LevelEvent03", 300, true, "lose"},  // events offer no continue
+      {"Level010", 950, false, "win"},  {"Level010", 500, false, "win"},     {"Level010", 499, false, "lose"},
+      {"Level010", 300, true, "offer"}, {"LevelEvent03", 300, true, "lose"},  // events offer no continue
   };
   for (const Case& c : cases) {
     shown.clear();
@@ -142,7 +146,9 @@ TEST_F(HudSetterTest, TheResultComesAFterOnePointTwoSecondsAndDecidesWinContinue
                             : setter.losePanel->activeSelf()      ? "lose"
                                                                   : "nothing";
     EXPECT_EQ(got, c.expected) << c.level << " " << c.score;
-    if (got != "offer") EXPECT_FLOAT_EQ(engine::Time::timeScale(), HudSetter::kFrozenTimeScale);
+    if (got != "offer") {
+      EXPECT_FLOAT_EQ(engine::Time::timeScale(), HudSetter::kFrozenTimeScale);
+    }
     engine::Time::SetTimeScale(1);
   }
 }
@@ -205,6 +211,10 @@ TEST_F(HudSetterTest, ALossStoresNothing) {
 
 TEST_F(HudSetterTest, TheTimeWarningStartsAtTenSecondsLeft) {
   HudSetter& setter = Start("Timed");
+  // The levels are read; the warning sprites come from the game's own assets.
+  const char* assets = std::getenv("FREEKICK_ASSETS");
+  if (!assets) GTEST_SKIP() << "FREEKICK_ASSETS names the game's assets";
+  engine::Assets::SetRoot(assets);
   EXPECT_TRUE(setter.timeLabel->activeSelf());
   EXPECT_FALSE(setter.shootsLabel->activeSelf());
   Seconds(79.5);

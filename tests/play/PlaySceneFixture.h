@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/SerializationManager.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "physics/GoalDetermine.h"

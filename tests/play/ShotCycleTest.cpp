@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
+#include "engine/ui/Text.h"
+#include "physics/GoalKeeper.h"
 #include "play/PlaySceneFixture.h"
 #include "play/TriggerShot.h"
 
@@ -51,8 +53,9 @@ TEST_F(ShotCycleTest, NoTurnFollowsTheLastShotAndTheResultShows) {
   Play("Level000");
   CountTurns();
   Seconds(2.5);
-  Swipe({0.5f, 0.2f}, {0.2f, 0.6f});  // wide
+  Swipe({0.5f, 0.2f}, {0.0f, 0.4f});  // wide
   ASSERT_TRUE(AwaitReport());
+  EXPECT_FALSE(reports.back().first);
   EXPECT_TRUE(HudSetter::finish);
   Seconds(3);
   EXPECT_EQ(turns, 0);
@@ -67,7 +70,7 @@ TEST_F(ShotCycleTest, AnEndlessLevelGoesOnWithoutResultOrLife) {
   CountTurns();
   for (int shot = 0; shot < 3; ++shot) {
     Seconds(2.5);
-    Swipe({0.5f, 0.2f}, {0.2f, 0.6f});
+    Swipe({0.5f, 0.2f}, {0.0f, 0.4f});
     ASSERT_TRUE(AwaitReport()) << shot;
     Seconds(1.6);
   }

@@ -26,7 +26,9 @@ class TargetsTest : public PlayFixture {
   void SetUp() override {
     PlayFixture::SetUp();
     engine::Random::InitState(3);
-    WriteLevel("Targets", {{"goalFactor", 0}, {"dianasInGoal", true}, {"scoreOnlyInDianas", true},
+    WriteLevel("Targets", {{"goalFactor", 0},
+                           {"dianasInGoal", true},
+                           {"scoreOnlyInDianas", true},
                            {"starLevels", {1000, 2000, 3000}}});
     WriteLevel("Boxes", {{"boxes", true}, {"boxesPrefab", "BoxesTnt"}});
   }
@@ -37,10 +39,12 @@ class TargetsTest : public PlayFixture {
   void Seconds(double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) world.Step(1.0 / 60);
   }
-  // A ball flying from 2 m in front of `target` straight at it.
+  // A ball flying from 2 m in front of `target` straight at it; the previous one leaves.
   void Shoot(engine::Vector3 target) {
+    if (ball_) engine::Destroy(ball_);
     engine::World::BuildScope scope(world);
     engine::GameObject& ball = world.CreateGameObject("Ball");
+    ball_ = &ball;
     ball.SetTag("Ball");
     ball.transform().SetPosition(target + engine::Vector3{0, 0, -2});
     ball.AddComponent<engine::SphereCollider>().SetRadius(0.11f);
@@ -51,6 +55,7 @@ class TargetsTest : public PlayFixture {
   }
 
   engine::World world;
+  engine::GameObject* ball_ = nullptr;
 };
 
 TEST_F(TargetsTest, ATargetScoresEveryStrikeWithTheBallFactorEvenWhenGoalsScoreNothing) {
