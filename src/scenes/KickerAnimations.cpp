@@ -11,7 +11,7 @@ using engine::KeyframeTrack;
 
 // Where the figure's root stands, in the anchor's frame (the ball at the origin, the goal along +z):
 // the run-up starts behind and to the left, so the right foot strikes.
-constexpr engine::Vector3 kStart{-0.75f, 0, -2.7f};
+constexpr engine::Vector3 kStart{-1.4f, 0, -2.1f};
 constexpr engine::Vector3 kPlant{-0.32f, 0, -0.5f};
 constexpr engine::Vector3 kThrough{-0.2f, 0, 0.15f};
 

@@ -91,7 +91,7 @@ engine::Text& TargetLine(GameObject& parent, const std::string& name, float y) {
 
 // A reward line: an icon and the amount text, which the result screen shows or hides with its line.
 engine::Text& RewardLine(GameObject& parent, const std::string& name, const std::string& sprite, float x) {
-  GameObject& line = ui::Element(parent, name, {0.5f, 0.5f}, {260, 110}, {x, -360});
+  GameObject& line = ui::Element(parent, name, {0.5f, 0.5f}, {260, 110}, {x, -300});
   Icon(ui::Element(line, name + "Icon", {0, 0.5f}, {100, 100}, {50, 0}), sprite);
   return ui::Label(ui::Element(line, name + "Text", {1, 0.5f}, {150, 100}, {-75, 0}), "0", 60,
                    engine::TextAnchor::MiddleLeft);
@@ -180,7 +180,7 @@ HudSetter& BuildPlayHud(engine::World& world, ClockInGame& clock) {
   GameObject& win = Window(canvas, "WinPanel", 53, "Level complete!");
   hud.winPanel = &win.transform().parent()->gameObject();
   ResultParts(win, "Win", hud.starsWin, hud.targetsWin);
-  Phrase(ui::Element(win, "WinRewardsCaption", {0.5f, 0.5f}, {600, 80}, {0, -260}), 54, "Rewards", 54);
+  Phrase(ui::Element(win, "WinRewardsCaption", {0.5f, 0.5f}, {600, 80}, {0, -200}), 54, "Rewards", 54);
   hud.rewardSC = &RewardLine(win, "RewardCoins", "UIReferences/billetes", -280);
   hud.rewardHC = &RewardLine(win, "RewardHardCoins", "UIReferences/balonoro", 0);
   hud.rewardTickets = &RewardLine(win, "RewardTickets", "UI/ticket", 280);

@@ -33,7 +33,9 @@
 #include "play/MoveAxis.h"
 #include "play/RandomDiana.h"
 #include "play/TriggerShot.h"
+#include "scenes/DemoShooter.h"
 #include "scenes/FigureBuilder.h"
+#include "scenes/GamePlayScene.h"
 #include "scenes/KickerAnimations.h"
 #include "scenes/PingPong.h"
 #include "scenes/PlayHud.h"
@@ -175,6 +177,16 @@ void BuildPlayLayer(engine::World& world) {
   auto& mute = world.CreateGameObject("MuteControl").AddComponent<MuteControl>();
   mute.anim = &kicker;
   mute.newTurn = &Shoot::EventDidPrepareNewTurn;
+}
+
+void BuildDemoLevelScene(engine::World& world) {
+  engine::World::BuildScope scope(world);
+  LevelManager::currentLevel = LevelManager::Find("Level000");
+  BuildGamePlayScene(world);
+  auto& shooter = world.CreateGameObject("DemoShooter").AddComponent<DemoShooter>();
+  // After the kicker's run-up and hold.
+  shooter.delay = 2.2f;
+  shooter.swipes = {{{0.5f, 0.1f}, {0.61f, 0.52f}}, {{0.5f, 0.1f}, {0.39f, 0.52f}}};
 }
 
 }  // namespace freekick

@@ -11,4 +11,7 @@ namespace freekick {
 // targets, the box group, and the HUD with its panels. Built after the physical core.
 void BuildPlayLayer(engine::World& world);
 
+// The first level played by itself, for looking at it: three shots under the bar win it.
+void BuildDemoLevelScene(engine::World& world);
+
 }  // namespace freekick

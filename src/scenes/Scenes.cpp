@@ -6,6 +6,7 @@
 #include "scenes/GamePlayScene.h"
 #include "scenes/InitializeScene.h"
 #include "scenes/MapScene.h"
+#include "scenes/PlayLayer.h"
 
 namespace freekick {
 
@@ -18,6 +19,7 @@ void RegisterScenes() {
   engine::SceneManager::Register("DemoRender", -1, BuildDemoRenderScene);
   engine::SceneManager::Register("DemoSdk", -1, BuildDemoSdkScene);
   engine::SceneManager::Register("DemoFreeKick", -1, BuildDemoFreeKickScene);
+  engine::SceneManager::Register("DemoLevel", -1, BuildDemoLevelScene);
 }
 
 }  // namespace freekick
