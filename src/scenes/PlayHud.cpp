@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MuteControl.h"
 #include "core/Sentences.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "physics/Shoot.h"
 #include "play/ClockInGame.h"
 #include "play/DistanceSetter.h"
 #include "play/HudSetter.h"
@@ -139,7 +141,7 @@ void ResultParts(GameObject& window, const std::string& prefix, std::vector<engi
 
 }  // namespace
 
-HudSetter& BuildPlayHud(engine::World& world, ClockInGame& clock) {
+HudSetter& BuildPlayHud(engine::World& world, ClockInGame& clock, engine::Animator& kicker) {
   GameObject& canvas = ui::Canvas(world, "HudCanvas", 10);
   GameObject& root = world.CreateGameObject("Hud");
   auto& hud = root.AddComponent<HudSetter>();
@@ -165,6 +167,14 @@ HudSetter& BuildPlayHud(engine::World& world, ClockInGame& clock) {
   GameObject& distance = ui::Element(canvas, "Distance", {0.5f, 0.1f}, {300, 90});
   ui::Label(distance, "", 64);
   distance.AddComponent<DistanceSetter>();
+
+  GameObject& control = ui::Element(canvas, "ShotControl", {0.64f, 0.17f}, {180, 180});
+  Icon(control, "UI/finger").SetColor({1, 1, 1, 0.8f});
+  control.SetActive(false);
+  auto& mute = root.AddComponent<MuteControl>();
+  mute.control = &control;
+  mute.anim = &kicker;
+  mute.newTurn = &Shoot::EventDidPrepareNewTurn;
 
   GameObject& popUp = ui::Element(canvas, "PlusScore", {0.5f, 0.62f}, {500, 160});
   auto& plus = canvas.AddComponent<PlusScore>();

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "core/MuteControl.h"
 #include "core/SentencesReader.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
@@ -173,10 +172,7 @@ void BuildPlayLayer(engine::World& world) {
   BuildWallJumpZones(world);
   DressBall(world);
 
-  BuildPlayHud(world, clock);
-  auto& mute = world.CreateGameObject("MuteControl").AddComponent<MuteControl>();
-  mute.anim = &kicker;
-  mute.newTurn = &Shoot::EventDidPrepareNewTurn;
+  BuildPlayHud(world, clock, kicker);
 }
 
 void BuildDemoLevelScene(engine::World& world) {
