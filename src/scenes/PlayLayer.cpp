@@ -99,7 +99,7 @@ engine::Animator& BuildKicker(engine::World& world) {
   GameObject& anchor = world.CreateGameObject("KickerAnchor");
   anchor.AddComponent<MoveAxis>();
   FigureBuilder::Look look;
-  look.shirt = {0.85f, 0.12f, 0.12f, 1};
+  look.shirt = {0.12f, 0.35f, 0.85f, 1};
   look.shorts = {0.95f, 0.95f, 0.95f, 1};
   Figure figure = FigureBuilder::Build(world, "Kicker", look, "Player", false, &anchor.transform());
   figure.root->transform().SetLocalEulerAngles(
