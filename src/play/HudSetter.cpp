@@ -126,7 +126,8 @@ void HudSetter::Finish() {
     ShowWin();
     return;
   }
-  if (!ServiceSeams::CheckRewardedAdIsReady() || extra || currentLevel->isEvent()) {
+  // Without a continue panel in the scene an offer could never be answered: the attempt is lost.
+  if (!ServiceSeams::CheckRewardedAdIsReady() || extra || currentLevel->isEvent() || !extraRewardPanel) {
     ShowLose();
     return;
   }

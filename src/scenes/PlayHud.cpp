@@ -20,6 +20,7 @@
 #include "play/PlusScore.h"
 #include "play/StarSound.h"
 #include "scenes/PopUpAnimation.h"
+#include "scenes/ResultReveal.h"
 #include "scenes/UiKit.h"
 
 namespace freekick {
@@ -195,15 +196,23 @@ HudSetter& BuildPlayHud(engine::World& world, ClockInGame& clock, engine::Animat
   hud.rewardHC = &RewardLine(win, "RewardHardCoins", "UIReferences/balonoro", 0);
   hud.rewardTickets = &RewardLine(win, "RewardTickets", "UI/ticket", 280);
   ExitButtons(win, hud, "Win");
-  auto& sounds = win.AddComponent<StarSound>();
-  sounds.good = &ui::Element(win, "StarGood", {0.5f, 0.5f}, {1, 1}).AddComponent<engine::AudioSource>();
+  // On the canvas, which both result screens share and which stays active.
+  auto& sounds = canvas.AddComponent<StarSound>();
+  sounds.good = &ui::Element(canvas, "StarGood", {0.5f, 0.5f}, {1, 1}).AddComponent<engine::AudioSource>();
   sounds.good->SetClip(engine::AudioClip::Load("Sound/star_good"));
-  sounds.evil = &ui::Element(win, "StarBad", {0.5f, 0.5f}, {1, 1}).AddComponent<engine::AudioSource>();
+  sounds.evil = &ui::Element(canvas, "StarBad", {0.5f, 0.5f}, {1, 1}).AddComponent<engine::AudioSource>();
   sounds.evil->SetClip(engine::AudioClip::Load("Sound/star_bad"));
+  auto& reveal = win.AddComponent<ResultReveal>();
+  reveal.stars = hud.starsWin;
+  reveal.rewards = {hud.rewardSC, hud.rewardHC, hud.rewardTickets};
+  reveal.sounds = &sounds;
 
   GameObject& lose = Window(canvas, "LosePanel", 55, "So close!");
   hud.losePanel = &lose.transform().parent()->gameObject();
   ResultParts(lose, "Lose", hud.starsLose, hud.targetsLose);
+  auto& loseReveal = lose.AddComponent<ResultReveal>();
+  loseReveal.stars = hud.starsLose;
+  loseReveal.sounds = &sounds;
   Phrase(ui::Element(lose, "LoseBody", {0.5f, 0.5f}, {800, 160}, {0, -250}), 56,
          "The target score got away. Have another go!", 46);
   ExitButtons(lose, hud, "Lose");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
 #include "physics/GoalKeeper.h"
 #include "play/PlaySceneFixture.h"
@@ -61,6 +62,28 @@ TEST_F(ShotCycleTest, NoTurnFollowsTheLastShotAndTheResultShows) {
   EXPECT_EQ(turns, 0);
   ASSERT_EQ(results.size(), 1u);
   EXPECT_FALSE(results[0].first);
+}
+
+TEST_F(ShotCycleTest, ThreeShotsUnderTheBarWinTheFirstLevelAtOnceAndTheScreenRevealsItsStars) {
+  Play("Level000");
+  for (const engine::Vector2 to : {engine::Vector2{0.61f, 0.52f}, {0.39f, 0.52f}, {0.61f, 0.52f}}) {
+    Seconds(2.5);
+    Swipe({0.5f, 0.1f}, to);
+    ASSERT_TRUE(AwaitReport());
+  }
+  EXPECT_EQ(GameManager::currentScore(), 360);
+  EXPECT_EQ(GameManager::currentShoots(), 2);
+  Seconds(1.3);
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0], (std::pair<bool, int>{true, 3}));
+  EXPECT_EQ(LevelManager::Find("Level000")->starAmount(), 3);
+  EXPECT_EQ(GuiManager::coins(), 20);
+  EXPECT_TRUE(LevelManager::Find("Level001")->unlock());
+  // The screen freezes the game; its stars come in on real time with the good sound.
+  auto* good = world->Find("HudCanvas/StarGood")->GetComponent<engine::AudioSource>();
+  EXPECT_FALSE(good->isPlaying());
+  Seconds(0.5);
+  EXPECT_TRUE(good->isPlaying());
 }
 
 TEST_F(ShotCycleTest, AnEndlessLevelGoesOnWithoutResultOrLife) {
