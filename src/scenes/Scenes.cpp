@@ -1,20 +1,26 @@
 #include "scenes/Scenes.h"
 
 #include "engine/core/Engine.h"
+#include "scenes/BoxTemplates.h"
 #include "scenes/DemoQuestsScene.h"
 #include "scenes/DemoRenderScene.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/InitializeScene.h"
+#include "scenes/MapScene.h"
+#include "scenes/PlayLayer.h"
 
 namespace freekick {
 
 void RegisterScenes() {
+  RegisterBoxTemplates();
   engine::SceneManager::Register("Initialize", 0, BuildInitializeScene);
+  engine::SceneManager::Register("Map", 1, BuildMapScene);
   engine::SceneManager::Register("GamePlay", 2, BuildGamePlayScene);
   // Demo scenes are not part of the game's build order.
   engine::SceneManager::Register("DemoRender", -1, BuildDemoRenderScene);
   engine::SceneManager::Register("DemoSdk", -1, BuildDemoSdkScene);
   engine::SceneManager::Register("DemoFreeKick", -1, BuildDemoFreeKickScene);
+  engine::SceneManager::Register("DemoLevel", -1, BuildDemoLevelScene);
   engine::SceneManager::Register("DemoQuests", -1, BuildDemoQuestsScene);
 }
 
