@@ -117,13 +117,14 @@ void GameManager::Goal(bool isGoal, Area area) {
   if (!currentLevel) return;
   if (currentLevel->shoots > 0) SetCurrentShoots(currentShoots_ - 1);
   if (!isGoal) return;
-  if (currentLevel->goalFactor >= 1) {
-    SetCurrentScore(currentScore_ + currentLevel->goalFactor);
-    return;
-  }
-  if (currentLevel->dianasInGoal && currentLevel->scoreOnlyInDianas) return;
-  const int points = AreaPoints(area);
+  const int points = GoalPoints(*currentLevel, area);
   if (points > 0) SetCurrentScore(currentScore_ + points);
+}
+
+int GameManager::GoalPoints(const LevelInfo& level, Area area) {
+  if (level.goalFactor >= 1) return level.goalFactor;
+  if (level.dianasInGoal && level.scoreOnlyInDianas) return 0;
+  return AreaPoints(area);
 }
 
 void GameManager::LevelSetup() {

@@ -49,6 +49,9 @@ class GameManager : public engine::Behaviour {
 
   // Points of a goal in each area when the level scores by area.
   static int AreaPoints(Area area);
+  // Points of a goal in the level: its goal factor when it has one, nothing when only targets score,
+  // else the area's points. Quests count points by the same rule.
+  static int GoalPoints(const LevelInfo& level, Area area);
 
   void Awake() override;
   void OnEnable() override;

@@ -47,9 +47,7 @@ int QuestReporter::GoalPoints(Area area) {
     engine::Log::Warning("Quest points: no level is being played; counting by goal area");
     return GameManager::AreaPoints(area);
   }
-  if (level->goalFactor >= 1) return level->goalFactor;
-  if (level->dianasInGoal && level->scoreOnlyInDianas) return 0;
-  return GameManager::AreaPoints(area);
+  return GameManager::GoalPoints(*level, area);
 }
 
 int QuestReporter::GoalStep(const QuestInfo& quest, const std::string& id, Area area) const {
