@@ -3,36 +3,21 @@
 #include <sstream>
 
 #include "app/CoreQueries.h"
+#include "app/QueriesFixture.h"
 #include "app/ScenarioRunner.h"
 #include "core/GuiManager.h"
-#include "engine/TempDir.h"
-#include "engine/platform/App.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 
 namespace freekick {
 namespace {
 
-class CoreQueriesTest : public ::testing::Test {
+class CoreQueriesTest : public QueriesFixture {
  protected:
   void SetUp() override {
-    engine::Files::SetDataDir(dir.path());
-    engine::Preferences::Reload();
+    QueriesFixture::SetUp();
     RegisterCoreQueries();
   }
-  void TearDown() override {
-    engine::Files::ResetDataDir();
-    engine::Preferences::Reload();
-  }
-  int Run(const std::string& script) {
-    ScenarioRunner runner(app, out, err);
-    std::istringstream in(script);
-    return runner.Run(in);
-  }
-
-  testing_support::TempDir dir;
-  engine::App app{std::make_unique<engine::HeadlessBackend>()};
-  std::ostringstream out, err;
 };
 
 TEST_F(CoreQueriesTest, SettingABalanceGoesThroughTheWalletAndAnnouncesIt) {

@@ -1,33 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
+#include "app/QueriesFixture.h"
 #include "app/QuestQueries.h"
-#include "app/ScenarioRunner.h"
 #include "core/SerializationManager.h"
-#include "engine/TempDir.h"
-#include "engine/platform/App.h"
 #include "engine/platform/Files.h"
 
 namespace freekick {
 namespace {
 
-class QuestQueriesTest : public ::testing::Test {
+class QuestQueriesTest : public QueriesFixture {
  protected:
   void SetUp() override {
-    engine::Files::SetDataDir(dir.path());
+    QueriesFixture::SetUp();
     RegisterQuestQueries();
   }
-  void TearDown() override { engine::Files::ResetDataDir(); }
-  int Run(const std::string& script) {
-    ScenarioRunner runner(app, out, err);
-    std::istringstream in(script);
-    return runner.Run(in);
-  }
-
-  testing_support::TempDir dir;
-  engine::App app{std::make_unique<engine::HeadlessBackend>()};
-  std::ostringstream out, err;
 };
 
 TEST_F(QuestQueriesTest, ASlotReadsItsQuestAndStepsFromTheSaveStore) {
