@@ -1,5 +1,6 @@
 #include "scenes/MapScene.h"
 
+#include "core/Sentences.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -7,6 +8,8 @@
 #include "meta/LivesSetter.h"
 #include "meta/UnlimitedSetter.h"
 #include "play/LevelManager.h"
+#include "quests/QuestHelper.h"
+#include "quests/QuestPanel.h"
 #include "scenes/UiKit.h"
 
 namespace freekick {
@@ -80,6 +83,18 @@ void BuildMapScene(engine::World& world) {
         ui::TextButton(canvas, "Unlimited", "Endless", {0.5f, 0.06f}, {420, 130}, {0, 0}, kEvent);
     button.gameObject().AddComponent<UnlimitedSetter>().level = endless;
   }
+
+  // The quests: a button that opens their panel, the badge on it while a reward waits, and the helper
+  // that fills the empty slots and opens the panel as the map opens.
+  engine::Button& quests =
+      ui::TextButton(canvas, "QuestsButton", "Quests", {0.85f, 0.96f}, {260, 90}, {0, 0}, kEvent);
+  quests.GetComponentInChildren<engine::Text>()->gameObject().AddComponent<Sentences>().idPhrase = 7;
+  engine::GameObject& panel = BuildQuestPanel(canvas);
+  engine::GameObject* shown = &panel;
+  quests.onClick.Add(&panel, [shown] { shown->SetActive(true); });
+  auto& helper = world.CreateGameObject("QuestHelper").AddComponent<QuestHelper>();
+  helper.questPanel = &panel;
+  helper.questAlert = &BuildQuestAlert(quests.gameObject());
 }
 
 }  // namespace freekick

@@ -32,12 +32,15 @@
 #include "play/MoveAxis.h"
 #include "play/RandomDiana.h"
 #include "play/TriggerShot.h"
+#include "quests/QuestPopup.h"
+#include "quests/QuestReporter.h"
 #include "scenes/DemoShooter.h"
 #include "scenes/FigureBuilder.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/KickerAnimations.h"
 #include "scenes/PingPong.h"
 #include "scenes/PlayHud.h"
+#include "scenes/UiKit.h"
 
 namespace freekick {
 namespace {
@@ -173,6 +176,10 @@ void BuildPlayLayer(engine::World& world) {
   DressBall(world);
 
   BuildPlayHud(world, clock, kicker);
+
+  // Quests hear each shot after the rules have scored it; their pop-up sits under the HUD's panels.
+  world.CreateGameObject("QuestReporter").AddComponent<QuestReporter>();
+  BuildQuestPopup(ui::Canvas(world, "QuestCanvas", 5));
 }
 
 void BuildDemoLevelScene(engine::World& world) {
