@@ -1,20 +1,62 @@
 #include "app/Options.h"
 
 #include <CLI/CLI.hpp>
+#include <cctype>
+#include <charconv>
 
 namespace freekick {
+namespace {
+
+// "540x960" -> 540, 960; false unless both are whole numbers from 1 to 16384.
+bool ParseSize(const std::string& text, int& width, int& height) {
+  const auto x = text.find_first_of("xX");
+  if (x == std::string::npos) return false;
+  int w = 0, h = 0;
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  auto [wEnd, wErr] = std::from_chars(begin, begin + x, w);
+  auto [hEnd, hErr] = std::from_chars(begin + x + 1, end, h);
+  if (wErr != std::errc{} || hErr != std::errc{} || wEnd != begin + x || hEnd != end) return false;
+  if (w < 1 || h < 1 || w > 16384 || h > 16384) return false;
+  width = w;
+  height = h;
+  return true;
+}
+
+}  // namespace
+
+std::string DemoSceneName(const std::string& demo) {
+  std::string name = "Demo" + demo;
+  if (name.size() > 4) name[4] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[4])));
+  return name;
+}
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
   CLI::App cli{"freekick: a free-kick soccer game"};
+  std::string size;
   cli.add_flag("--headless", o.headless, "Run without a window or sound, with a fixed 1/60 s frame step");
-  cli.add_option("--data-dir", o.dataDir, "Folder for saved progress (default: $FREEKICK_DATA_DIR or the user's data folder)");
+  cli.add_option("--data-dir", o.dataDir,
+                 "Folder for saved progress (default: $FREEKICK_DATA_DIR or the user's data folder)");
   cli.add_option("--assets", o.assetsDir, "Folder of the game's assets");
   cli.add_option("--seed", o.seed, "Seed of the random generator");
   cli.add_option("--script", o.script, "Run a scenario file (implies --headless)")->check(CLI::ExistingFile);
   cli.add_option("--frames", o.frames, "Headless without a script: stop after N frames");
   cli.add_flag("-v,--verbose", o.verbose, "Log debug messages");
+  cli.add_option("--size", size, "Window size in pixels, WxH (default 540x960)");
+  cli.add_option("--demo", o.demo, "Start a demo scene instead of the game (render)");
+  cli.add_option("--screenshot", o.screenshot, "Write a PNG of the window after --after seconds, then quit");
+  cli.add_option("--after", o.after, "Seconds of real time before the screenshot (default 1)")
+      ->check(CLI::NonNegativeNumber);
   try {
     cli.parse(argc, argv);
+    if (!size.empty() && !ParseSize(size, o.width, o.height)) {
+      throw CLI::ValidationError("--size",
+                                 "expected WxH with whole numbers from 1 to 16384, got \"" + size + "\"");
+    }
+    if (!o.screenshot.empty() && (o.headless || !o.script.empty())) {
+      throw CLI::ValidationError("--screenshot",
+                                 "needs a window; it cannot be used with --headless or --script");
+    }
   } catch (const CLI::ParseError& e) {
     return cli.exit(e);
   }

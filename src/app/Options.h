@@ -14,9 +14,17 @@ struct Options {
   std::string script;
   int frames = -1;  // headless without a script: stop after this many frames (-1: run until stopped)
   bool verbose = false;
+  int width = 540;  // window size; portrait by default
+  int height = 960;
+  std::string demo;        // "render" starts the scene "DemoRender"
+  std::string screenshot;  // PNG written after `after` seconds of real time, then the game stops
+  double after = 1.0;
 };
 
 // Parses the command line; returns an exit code when the program should stop at once (help, errors).
 std::optional<int> ParseOptions(int argc, char** argv, Options& options);
+
+// "render" -> "DemoRender".
+std::string DemoSceneName(const std::string& demo);
 
 }  // namespace freekick

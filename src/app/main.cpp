@@ -5,10 +5,13 @@
 #include "app/GameQueries.h"
 #include "app/Options.h"
 #include "app/ScenarioRunner.h"
+#include "app/WindowSetup.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/App.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Screen.h"
 #include "scenes/Scenes.h"
 
 int main(int argc, char** argv) {
@@ -24,10 +27,24 @@ int main(int argc, char** argv) {
   freekick::RegisterScenes();
   freekick::RegisterGameQueries();
 
+  engine::Screen::SetSize(options.width, options.height);
+  std::unique_ptr<engine::PlatformBackend> backend;
+  engine::SdlWindowBackend* window = nullptr;
   if (!options.headless) {
-    engine::Log::Warning("This build has no window yet; running headless");
+    if (auto opened = freekick::OpenWindow(options)) {
+      window = opened.get();
+      backend = std::move(opened);
+      // A window gets sound too; headless runs keep the silent backend that logs what played.
+      engine::AudioSystem::UseMixerBackend();
+    } else if (!options.screenshot.empty()) {
+      std::cerr << "No window to take a screenshot of\n";
+      return 1;
+    } else {
+      engine::Log::Warning("No window could be opened; running headless");
+    }
   }
-  engine::App app(std::make_unique<engine::HeadlessBackend>());
+  if (!backend) backend = std::make_unique<engine::HeadlessBackend>();
+  engine::App app(std::move(backend));
 
   if (!options.script.empty()) {
     std::ifstream script(options.script);
@@ -39,9 +56,23 @@ int main(int argc, char** argv) {
     return runner.Run(script);
   }
 
-  engine::SceneManager::LoadScene(0);
+  if (options.demo.empty()) {
+    engine::SceneManager::LoadScene(0);
+  } else {
+    const std::string scene = freekick::DemoSceneName(options.demo);
+    if (!engine::SceneManager::Lookup(scene)) {
+      std::cerr << "No demo \"" << options.demo << "\"; demos:";
+      for (const std::string& name : engine::SceneManager::names()) {
+        if (name.rfind("Demo", 0) == 0) std::cerr << " " << name.substr(4);
+      }
+      std::cerr << "\n";
+      return 2;
+    }
+    engine::SceneManager::LoadScene(scene);
+  }
   for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
     if (!app.RunFrame()) break;
   }
-  return 0;
+  // A screenshot that was asked for and not written is a failed run.
+  return window && !options.screenshot.empty() && !window->screenshotWritten() ? 1 : 0;
 }

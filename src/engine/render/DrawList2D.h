@@ -8,10 +8,10 @@ namespace engine {
 
 class Texture;
 
-// Screen-space quads in pixels, origin at the BOTTOM LEFT, drawn in order after the 3D scene.
+// x, y = bottom-left corner, in pixels.
 struct Rect {
-  float x = 0, y = 0, width = 0, height = 0;  // x,y = bottom-left corner
-  bool Contains(Vector2 p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
+  float x = 0, y = 0, width = 0, height = 0;
+  bool Contains(Vector2 p) const;
 };
 
 struct Quad2D {
@@ -23,6 +23,7 @@ struct Quad2D {
   Rect clip;  // scissor in pixels
 };
 
+// Screen-space quads in pixels, origin at the BOTTOM LEFT, drawn in order after the 3D scene.
 class DrawList2D {
  public:
   void AddQuad(const Quad2D& quad) { quads_.push_back(quad); }
@@ -31,10 +32,7 @@ class DrawList2D {
 
   // The list for the current frame: the UI layer fills it during Render/OnGUI, the renderer draws it,
   // then clears it.
-  static DrawList2D& Frame() {
-    static DrawList2D list;
-    return list;
-  }
+  static DrawList2D& Frame();
 
  private:
   std::vector<Quad2D> quads_;

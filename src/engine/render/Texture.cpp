@@ -1,22 +1,30 @@
 #include "engine/render/Texture.h"
 
-#include <stb/stb_image.h>
+#include <stb_image.h>
 
-#include <algorithm>
 #include <map>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Files.h"
+#include "engine/render/GpuResources.h"
 
 namespace engine {
 namespace {
 
-// Misses are cached too, so a screen asking for a missing sprite every frame logs once.
-template <class T>
-std::map<std::string, std::shared_ptr<T>, std::less<>>& Cache() {
-  static std::map<std::string, std::shared_ptr<T>, std::less<>> cache;
+std::map<std::string, std::shared_ptr<Texture>, std::less<>>& TextureCache() {
+  static std::map<std::string, std::shared_ptr<Texture>, std::less<>> cache;
   return cache;
+}
+
+std::map<std::string, std::shared_ptr<Sprite>, std::less<>>& SpriteCache() {
+  static std::map<std::string, std::shared_ptr<Sprite>, std::less<>> cache;
+  return cache;
+}
+
+bool SizeMatches(int width, int height, const std::vector<std::uint8_t>& rgba) {
+  return width > 0 && height > 0 &&
+         rgba.size() == static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
 }
 
 std::shared_ptr<Texture> Decode(std::string_view assetPath) {
@@ -26,43 +34,47 @@ std::shared_ptr<Texture> Decode(std::string_view assetPath) {
     return nullptr;
   }
   const auto bytes = Files::Read(*file);
-  if (!bytes) {
-    Log::Warningf("Texture not readable: \"{}\"", assetPath);
-    return nullptr;
-  }
-  int width = 0, height = 0, channels = 0;
+  int w = 0, h = 0, channels = 0;
   // The flip flag is global in stb unless set per thread; rows must stay top first here.
   stbi_set_flip_vertically_on_load_thread(0);
-  std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-      stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()), static_cast<int>(bytes->size()),
-                            &width, &height, &channels, STBI_rgb_alpha),
-      stbi_image_free);
-  if (!pixels) {
-    Log::Warningf("Texture \"{}\" is not an image: {}", assetPath, stbi_failure_reason());
+  stbi_uc* data = bytes ? stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()),
+                                                static_cast<int>(bytes->size()), &w, &h, &channels, 4)
+                        : nullptr;
+  if (!data) {
+    Log::Warningf("Texture cannot be decoded: \"{}\" ({})", assetPath,
+                  bytes ? stbi_failure_reason() : "unreadable");
     return nullptr;
   }
-  const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-  return Texture::FromPixels(width, height, std::vector<std::uint8_t>(pixels.get(), pixels.get() + size),
-                             std::string(assetPath));
+  std::vector<std::uint8_t> rgba(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+  stbi_image_free(data);
+  return Texture::FromPixels(w, h, std::move(rgba), std::string(assetPath));
 }
 
 }  // namespace
 
+Texture::~Texture() {
+  GpuResources::Release(gpuHandle);
+}
+
 std::shared_ptr<Texture> Texture::Load(std::string_view assetPath) {
-  auto& cache = Cache<Texture>();
-  auto it = cache.find(assetPath);
-  if (it == cache.end()) it = cache.emplace(std::string(assetPath), Decode(assetPath)).first;
-  return it->second;
+  // Misses are kept too, so a screen asking for a missing sprite every frame logs once.
+  auto& cache = TextureCache();
+  if (auto it = cache.find(assetPath); it != cache.end()) return it->second;
+  return cache.emplace(std::string(assetPath), Decode(assetPath)).first->second;
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<std::uint8_t> rgba,
                                              std::string name) {
-  auto texture = std::make_shared<Texture>();
-  texture->width_ = std::max(0, width);
-  texture->height_ = std::max(0, height);
-  texture->name_ = std::move(name);
-  texture->SetPixels(std::move(rgba));
-  return texture;
+  if (!SizeMatches(width, height, rgba)) {
+    Log::Warningf("Texture \"{}\": {} bytes do not make {}x{} RGBA pixels", name, rgba.size(), width, height);
+    return nullptr;
+  }
+  auto t = std::make_shared<Texture>();
+  t->width_ = width;
+  t->height_ = height;
+  t->pixels_ = std::move(rgba);
+  t->name_ = std::move(name);
+  return t;
 }
 
 std::shared_ptr<Texture> Texture::White() {
@@ -71,19 +83,30 @@ std::shared_ptr<Texture> Texture::White() {
 }
 
 void Texture::SetPixels(std::vector<std::uint8_t> rgba) {
-  const size_t expected = static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4;
-  if (rgba.size() != expected) {
-    Log::Warningf("Texture \"{}\": {} bytes given for {}x{} pixels", name_, rgba.size(), width_, height_);
-    rgba.resize(expected, 0);
+  if (!SizeMatches(width_, height_, rgba)) {
+    Log::Warningf("Texture \"{}\": SetPixels with {} bytes ignored ({}x{})", name_, rgba.size(), width_,
+                  height_);
+    return;
   }
   pixels_ = std::move(rgba);
   ++version_;
 }
 
+void Texture::SetFilter(Filter f) {
+  if (f == filter_) return;
+  filter_ = f;
+  ++version_;
+}
+
+void Texture::SetWrap(Wrap w) {
+  if (w == wrap_) return;
+  wrap_ = w;
+  ++version_;
+}
+
 std::shared_ptr<Sprite> Sprite::Load(std::string_view assetPath) {
-  auto& cache = Cache<Sprite>();
-  auto it = cache.find(assetPath);
-  if (it != cache.end()) return it->second;
+  auto& cache = SpriteCache();
+  if (auto it = cache.find(assetPath); it != cache.end()) return it->second;
   std::shared_ptr<Sprite> sprite;
   if (auto texture = Texture::Load(assetPath)) {
     sprite = std::make_shared<Sprite>();

@@ -13,8 +13,10 @@ namespace engine {
 // CPU pixels (RGBA8, row 0 = top of the image) plus a lazily created GPU texture when a renderer exists.
 class Texture {
  public:
-  enum class Filter { Nearest, Linear };
-  enum class Wrap { Clamp, Repeat };
+  Texture() = default;
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
 
   // "UIReferences/billetes" -> .png; cached by path; nullptr + log when missing.
   static std::shared_ptr<Texture> Load(std::string_view assetPath);
@@ -28,14 +30,16 @@ class Texture {
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }
   const std::string& name() const { return name_; }
 
-  // Marks the GPU copy stale.
+  // Same size as before; marks the GPU copy stale.
   void SetPixels(std::vector<std::uint8_t> rgba);
   // Bumped by SetPixels.
   std::uint64_t version() const { return version_; }
 
-  void SetFilter(Filter filter) { filter_ = filter; }
+  enum class Filter { Nearest, Linear };
+  void SetFilter(Filter f);
   Filter filter() const { return filter_; }
-  void SetWrap(Wrap wrap) { wrap_ = wrap; }
+  enum class Wrap { Clamp, Repeat };
+  void SetWrap(Wrap w);
   Wrap wrap() const { return wrap_; }
 
   // Owned by the renderer backend (opaque to everyone else).
@@ -58,7 +62,7 @@ struct Sprite {
   Vector2 uvMax{1, 1};
   std::string name;
 
-  // Whole texture; cached.
+  // The whole texture; cached by path.
   static std::shared_ptr<Sprite> Load(std::string_view assetPath);
 };
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class SphereCollider : public Collider {
+ public:
+  float radius() const { return radius_; }
+  void SetRadius(float radius);
+
+  ColliderShape shape() const override;
+
+ private:
+  float radius_ = 0.5f;
+};
+
+}  // namespace engine

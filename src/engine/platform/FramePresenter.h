@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+
+// Draws the frame the world has just stepped into the window's GL context, which is current while
+// it runs. The window backend owns one and calls it from Present().
+class FramePresenter {
+ public:
+  virtual ~FramePresenter() = default;
+  virtual void DrawFrame(int drawableWidth, int drawableHeight) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <unordered_set>
+
+namespace engine {
+
+class Mesh;
+class Texture;
+
+// GL copies of meshes and textures, hung on their gpuHandle. A resource that dies hands its copy
+// back through GpuResources; when the cache goes first (the window closing) it frees every copy and
+// clears the handles, so the resources can be drawn again by a later renderer.
+class GlResourceCache {
+ public:
+  GlResourceCache();
+  ~GlResourceCache();
+  GlResourceCache(const GlResourceCache&) = delete;
+  GlResourceCache& operator=(const GlResourceCache&) = delete;
+
+  // The GL texture for `t`, uploaded or refreshed as needed.
+  GLuint Texture(const engine::Texture& t);
+  // Binds the vertex array of `m`, uploaded or refreshed as needed.
+  void BindMesh(const Mesh& m);
+
+  // Vertex layout shared by every vertex array of the renderer.
+  static void DescribeVertexLayout();
+
+ private:
+  struct Entry;
+  static void ReleaseHandle(void* handle);
+  Entry& EntryFor(void*& handle);
+
+  std::unordered_set<Entry*> entries_;
+  bool anisotropy_ = false;
+};
+
+}  // namespace engine

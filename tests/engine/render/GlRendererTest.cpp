@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/App.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/SdlWindowBackend.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList2D.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+
+namespace engine {
+namespace {
+
+struct Rgb {
+  int r, g, b;
+};
+
+// Windowed: draws small scenes through the GL renderer and reads the pixels back.
+class GlRendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Input::Reset();
+    auto backend = std::make_unique<SdlWindowBackend>(WindowOptions{"test", 256, 256, false, false});
+    window = backend.get();
+    ASSERT_TRUE(window->Open());
+    window->SetPresenter(std::make_unique<GlRenderer>());
+    app = std::make_unique<App>(std::move(backend));
+    GameObject& cam = app->world().CreateGameObject("Camera");
+    camera = &cam.AddComponent<Camera>();
+    camera->SetBackgroundColor(Color::Black());
+    RenderSettings::SetAmbientLight({0.2f, 0.2f, 0.2f, 1});
+  }
+  void TearDown() override { app.reset(); }
+
+  World& world() { return app->world(); }
+  GameObject& Quad(Vector3 at, std::shared_ptr<Material> m, Vector3 euler = {0, 0, 0}, float size = 2) {
+    GameObject& go = world().CreateGameObject("Quad");
+    go.transform().SetPosition(at);
+    go.transform().SetEulerAngles(euler);
+    go.AddComponent<MeshRenderer>(MeshBuilder::Quad(size, size), std::move(m));
+    return go;
+  }
+  // Runs a frame and returns its pixels.
+  const CapturedImage& Draw() {
+    window->CaptureNextFrame();
+    app->RunFrame();
+    return window->captured();
+  }
+  // (x, y) in pixels from the bottom left, as the engine counts them.
+  static Rgb At(const CapturedImage& img, int x, int y) {
+    const size_t i =
+        (static_cast<size_t>(img.height - 1 - y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) *
+        4;
+    return {img.rgba[i], img.rgba[i + 1], img.rgba[i + 2]};
+  }
+  static void ExpectColour(Rgb got, Rgb want, int tolerance = 4) {
+    EXPECT_NEAR(got.r, want.r, tolerance);
+    EXPECT_NEAR(got.g, want.g, tolerance);
+    EXPECT_NEAR(got.b, want.b, tolerance);
+  }
+
+  SdlWindowBackend* window = nullptr;
+  std::unique_ptr<App> app;
+  Camera* camera = nullptr;
+};
+
+TEST_F(GlRendererTest, AMeshShowsWhereTheCameraProjectsIt) {
+  Quad({1, 0, 5}, Material::Unlit(Color::Red()), {}, 1);
+  const auto& img = Draw();
+  ASSERT_EQ(img.width, 256);
+  const Vector3 centre = camera->WorldToScreenPoint({1, 0, 5});
+  EXPECT_GT(centre.x, 128) << "+x is to the right";
+  ExpectColour(At(img, static_cast<int>(centre.x), static_cast<int>(centre.y)), {255, 0, 0});
+  ExpectColour(At(img, 20, 128), {0, 0, 0});
+  const Vector3 justOutside = camera->WorldToScreenPoint({1.6f, 0, 5});
+  ExpectColour(At(img, static_cast<int>(justOutside.x), static_cast<int>(justOutside.y)), {0, 0, 0});
+}
+
+TEST_F(GlRendererTest, OnlyFrontFacesShowUnlessTheMaterialIsDoubleSided) {
+  auto m = Material::Unlit({0, 1, 0, 1});
+  GameObject& q = Quad({0, 0, 5}, m, {0, 180, 0});  // turned away from the camera
+  ExpectColour(At(Draw(), 128, 128), {0, 0, 0});
+  m->SetDoubleSided(true);
+  ExpectColour(At(Draw(), 128, 128), {0, 255, 0});
+  q.transform().SetEulerAngles({0, 0, 0});
+  m->SetDoubleSided(false);
+  ExpectColour(At(Draw(), 128, 128), {0, 255, 0});
+  // A closed box seen from outside shows; from inside it is culled away.
+  q.SetActive(false);
+  GameObject& box = world().CreateGameObject("Box");
+  box.transform().SetPosition({0, 0, 5});
+  box.AddComponent<MeshRenderer>(MeshBuilder::Box(), Material::Unlit({0, 0, 1, 1}));
+  ExpectColour(At(Draw(), 128, 128), {0, 0, 255});
+  box.transform().SetPosition({0, 0, 0});
+  box.transform().SetLocalScale({4, 4, 4});
+  ExpectColour(At(Draw(), 128, 128), {0, 0, 0});
+}
+
+TEST_F(GlRendererTest, TexturesStandUprightAndShiftByTheirOffset) {
+  // Two rows (red on top, blue below) by two columns (left dark, right light).
+  auto t = Texture::FromPixels(2, 2, {128, 0, 0, 255, 255, 0, 0, 255, 0, 0, 128, 255, 0, 0, 255, 255});
+  t->SetFilter(Texture::Filter::Nearest);
+  t->SetWrap(Texture::Wrap::Repeat);
+  auto m = Material::Unlit(Color::White(), t);
+  Quad({0, 0, 2}, m, {}, 1);
+  const Vector3 topLeft = camera->WorldToScreenPoint({-0.25f, 0.25f, 2});
+  const Vector3 bottomRight = camera->WorldToScreenPoint({0.25f, -0.25f, 2});
+  const auto& img = Draw();
+  ExpectColour(At(img, static_cast<int>(topLeft.x), static_cast<int>(topLeft.y)), {128, 0, 0});
+  ExpectColour(At(img, static_cast<int>(bottomRight.x), static_cast<int>(bottomRight.y)), {0, 0, 255});
+  m->SetMainTextureOffset({0.5f, 0.5f});
+  const auto& shifted = Draw();
+  ExpectColour(At(shifted, static_cast<int>(topLeft.x), static_cast<int>(topLeft.y)), {0, 0, 255});
+  // New pixels reach the screen on the next frame.
+  t->SetPixels(std::vector<std::uint8_t>(16, 255));
+  ExpectColour(At(Draw(), static_cast<int>(topLeft.x), static_cast<int>(topLeft.y)), {255, 255, 255});
+}
+
+TEST_F(GlRendererTest, TransparentSurfacesBlendFarToNearOverWhatIsBehind) {
+  Quad({0, 0, 20}, Material::Unlit({0, 0, 1, 1}), {}, 40);
+  // Made near first, so only sorting puts the far one underneath.
+  Quad({0, 0, 5}, Material::Transparent({0, 1, 0, 0.5f}));
+  Quad({0, 0, 10}, Material::Transparent({1, 0, 0, 0.5f}), {}, 4);
+  // Blue, then red at half, then green at half over that.
+  ExpectColour(At(Draw(), 128, 128), {64, 128, 64}, 6);
+}
+
+TEST_F(GlRendererTest, LitSurfacesAreBrightFacingTheLightAndAmbientAway) {
+  Quad({0, 0, 5}, Material::Lit(Color::White()));
+  GameObject& sun = world().CreateGameObject("Sun");
+  Light& light = sun.AddComponent<Light>();
+  light.SetIntensity(0.8f);
+  // Shining along +z: onto the quad's front, which faces the camera.
+  ExpectColour(At(Draw(), 128, 128), {255, 255, 255}, 3);
+  sun.transform().SetEulerAngles({0, 180, 0});
+  ExpectColour(At(Draw(), 128, 128), {51, 51, 51}, 3);
+}
+
+TEST_F(GlRendererTest, TheOverlayDrawsOverTheSceneFromTheBottomLeftInsideItsClip) {
+  Quad({0, 0, 5}, Material::Unlit(Color::Red()), {}, 20);
+  struct Overlay : Component {
+    void OnGUI() override {
+      Quad2D corner;
+      corner.min = {0, 0};
+      corner.max = {50, 50};
+      corner.color = {0, 1, 0, 1};
+      DrawList2D::Frame().AddQuad(corner);
+      Quad2D clipped;
+      clipped.min = {100, 100};
+      clipped.max = {200, 200};
+      clipped.color = {0, 0, 1, 1};
+      clipped.clipped = true;
+      clipped.clip = {100, 100, 50, 50};
+      DrawList2D::Frame().AddQuad(clipped);
+    }
+  };
+  world().CreateGameObject("Overlay").AddComponent<Overlay>();
+  const auto& img = Draw();
+  ExpectColour(At(img, 10, 10), {0, 255, 0});
+  ExpectColour(At(img, 10, 245), {255, 0, 0});
+  ExpectColour(At(img, 120, 120), {0, 0, 255});
+  ExpectColour(At(img, 170, 170), {255, 0, 0});
+  EXPECT_TRUE(DrawList2D::Frame().quads().empty()) << "drawn and cleared";
+}
+
+}  // namespace
+}  // namespace engine

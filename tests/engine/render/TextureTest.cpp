@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+#include <stb_image_write.h>
+
+#include <fstream>
+
+#include "engine/TempDir.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Assets.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+class TextureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous = Assets::root();
+    Assets::SetRoot(dir.path());
+    std::filesystem::create_directories(dir.path() / "UIReferences");
+  }
+  void TearDown() override { Assets::SetRoot(previous); }
+
+  testing_support::TempDir dir;
+  std::filesystem::path previous;
+};
+
+TEST_F(TextureTest, LoadsAPngTopRowFirstAndKeepsOneCopyPerPath) {
+  // Two rows: red on top, blue below.
+  const std::uint8_t px[] = {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255};
+  const auto file = (dir.path() / "UIReferences" / "flagtest.png").string();
+  ASSERT_TRUE(stbi_write_png(file.c_str(), 2, 2, 4, px, 8));
+  auto t = Texture::Load("UIReferences/flagtest");
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->width(), 2);
+  EXPECT_EQ(t->height(), 2);
+  EXPECT_EQ(t->pixels()[0], 255);
+  EXPECT_EQ(t->pixels()[8 + 2], 255);
+  EXPECT_EQ(Texture::Load("UIReferences/flagtest"), t);
+  auto sprite = Sprite::Load("UIReferences/flagtest");
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->texture, t);
+  EXPECT_EQ(Sprite::Load("UIReferences/flagtest"), sprite);
+}
+
+TEST_F(TextureTest, MissingOrBrokenFilesGiveNothingAndALogLine) {
+  LogCapture log;
+  EXPECT_EQ(Texture::Load("UIReferences/nothere"), nullptr);
+  EXPECT_TRUE(log.Contains("nothere", LogLevel::Warning));
+  std::ofstream(dir.path() / "UIReferences" / "broken.png") << "not a png";
+  EXPECT_EQ(Texture::Load("UIReferences/broken"), nullptr);
+  EXPECT_TRUE(log.Contains("broken", LogLevel::Warning));
+  EXPECT_EQ(Sprite::Load("UIReferences/nothere"), nullptr);
+}
+
+TEST(Texture, PixelsMustFillTheSizeAndChangesBumpTheVersion) {
+  EXPECT_EQ(Texture::FromPixels(2, 2, std::vector<std::uint8_t>(15)), nullptr);
+  EXPECT_EQ(Texture::FromPixels(0, 0, {}), nullptr);
+  auto t = Texture::FromPixels(1, 1, {1, 2, 3, 4}, "dot");
+  ASSERT_NE(t, nullptr);
+  const auto v = t->version();
+  t->SetPixels({1, 2, 3});
+  EXPECT_EQ(t->version(), v) << "a wrong size is ignored";
+  EXPECT_EQ(t->pixels()[3], 4);
+  t->SetPixels({9, 9, 9, 9});
+  EXPECT_GT(t->version(), v);
+  EXPECT_EQ(Texture::White()->pixels(), (std::vector<std::uint8_t>{255, 255, 255, 255}));
+}
+
+TEST(Material, MainTextureOffsetByPropertyName) {
+  auto m = Material::Unlit();
+  m->SetTextureOffset("_MainTex", {0, 0.459f});
+  EXPECT_EQ(m->mainTextureOffset(), Vector2(0, 0.459f));
+  EXPECT_EQ(m->GetTextureOffset("_MainTex"), Vector2(0, 0.459f));
+  LogCapture log;
+  m->SetTextureOffset("_BumpMap", {1, 1});
+  EXPECT_EQ(m->mainTextureOffset(), Vector2(0, 0.459f));
+  EXPECT_TRUE(log.Contains("_BumpMap", LogLevel::Warning));
+}
+
+}  // namespace
+}  // namespace engine
