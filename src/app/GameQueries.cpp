@@ -1,6 +1,7 @@
 #include "app/GameQueries.h"
 
 #include "app/CoreQueries.h"
+#include "app/PhysicsQueries.h"
 #include "app/ScenarioRunner.h"
 #include "app/UiQueries.h"
 
@@ -9,6 +10,7 @@ namespace freekick {
 void RegisterGameQueries() {
   // Each subsystem adds its queries here as it joins the game.
   RegisterCoreQueries();
+  RegisterPhysicsQueries();
   RegisterUiQueries();
 }
 

@@ -20,9 +20,9 @@ namespace {
 // Bodies slower than this for two seconds fall asleep (metres and radians per second).
 constexpr float kSleepLinear = 0.1f;
 constexpr float kSleepAngular = 0.1f;
-// Continuous detection sweeps a sphere this share of the body's thinness, once the body moves more than
-// kCcdMotionShare of it in a step.
-constexpr float kCcdSweptShare = 0.9f;
+// Continuous detection sweeps a sphere as thick as the body (any thinner lets shots that graze a post
+// through), once the body moves more than kCcdMotionShare of its thinness in a step.
+constexpr float kCcdSweptShare = 1.0f;
 constexpr float kCcdMotionShare = 0.5f;
 
 struct Part {

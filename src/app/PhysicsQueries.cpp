@@ -1,0 +1,149 @@
+#include "app/PhysicsQueries.h"
+
+#include <sstream>
+
+#include "app/ScenarioRunner.h"
+#include "engine/core/Engine.h"
+#include "physics/GoalDetermine.h"
+#include "physics/GoalKeeperLevel.h"
+#include "physics/Shoot.h"
+#include "physics/Wall.h"
+#include "scenes/PracticeTurns.h"
+
+namespace freekick {
+namespace {
+
+struct Tally {
+  int launches = 0;
+  int reports = 0;
+  int goals = 0;
+  bool lastGoal = false;
+  Area lastArea = Area::None;
+};
+
+Tally& Counts() {
+  static Tally t;
+  return t;
+}
+
+using Query = ScenarioRunner::Query;
+
+std::string Flag(bool v) {
+  return v ? "true" : "false";
+}
+
+std::optional<bool> ParseFlag(const std::string& v) {
+  if (v == "true" || v == "1") return true;
+  if (v == "false" || v == "0") return false;
+  return std::nullopt;
+}
+
+Query Counter(int Tally::*field) {
+  return {
+      false,
+      [field](const std::string&) -> std::optional<std::string> { return std::to_string(Counts().*field); },
+      {}};
+}
+
+PracticeTurns* Turns() {
+  engine::World* w = engine::World::Current();
+  return w ? w->FindObjectOfType<PracticeTurns>() : nullptr;
+}
+
+// "X Z" places every following turn at that spot; "random" lets each turn draw one.
+bool SetSpot(const std::string& value) {
+  PracticeTurns* turns = Turns();
+  if (!turns) return false;
+  if (value == "random") {
+    turns->spot.reset();
+  } else {
+    std::istringstream in(value);
+    float x = 0, z = 0;
+    if (!(in >> x >> z) || z >= 0.0f) return false;
+    turns->spot = engine::Vector2{x, z};
+  }
+  turns->TurnSetUp();
+  return true;
+}
+
+void RegisterEvents() {
+  Shoot::EventShoot.Add([] {
+    ++Counts().launches;
+    if (auto* runner = ScenarioRunner::Current()) runner->Emit({{"event", "shot"}});
+  });
+  GoalDetermine::EventFinishShoot.Add([](bool isGoal, Area area) {
+    Tally& t = Counts();
+    ++t.reports;
+    t.goals += isGoal ? 1 : 0;
+    t.lastGoal = isGoal;
+    t.lastArea = area;
+    if (auto* runner = ScenarioRunner::Current()) {
+      runner->Emit({{"event", "result"}, {"goal", isGoal}, {"area", std::string(AreaName(area))}});
+    }
+  });
+}
+
+}  // namespace
+
+void RegisterPhysicsQueries() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  RegisterEvents();
+  ScenarioRunner::RegisterQuery("launches", Counter(&Tally::launches));
+  ScenarioRunner::RegisterQuery("reports", Counter(&Tally::reports));
+  ScenarioRunner::RegisterQuery("goals", Counter(&Tally::goals));
+  ScenarioRunner::RegisterQuery(
+      "lastGoal",
+      {false, [](const std::string&) -> std::optional<std::string> { return Flag(Counts().lastGoal); }, {}});
+  ScenarioRunner::RegisterQuery("lastArea", {false,
+                                             [](const std::string&) -> std::optional<std::string> {
+                                               return std::string(AreaName(Counts().lastArea));
+                                             },
+                                             {}});
+  ScenarioRunner::RegisterQuery("ballLaunched", {false,
+                                                 [](const std::string&) -> std::optional<std::string> {
+                                                   if (!Shoot::share) return std::nullopt;
+                                                   return Flag(Shoot::share->_isShoot);
+                                                 },
+                                                 {}});
+  ScenarioRunner::RegisterQuery(
+      "spot", {false,
+               [](const std::string&) -> std::optional<std::string> {
+                 if (!Shoot::share) return std::nullopt;
+                 std::ostringstream out;
+                 out << Shoot::share->BallPositionX() << ' ' << Shoot::share->BallPositionZ();
+                 return out.str();
+               },
+               [](const std::string&, const std::string& value) { return SetSpot(value); }});
+  ScenarioRunner::RegisterQuery("keeperLevel", {false,
+                                                [](const std::string&) -> std::optional<std::string> {
+                                                  if (!GoalKeeperLevel::share) return std::nullopt;
+                                                  return std::to_string(GoalKeeperLevel::share->_level);
+                                                },
+                                                [](const std::string&, const std::string& value) {
+                                                  PracticeTurns* turns = Turns();
+                                                  if (!turns || !GoalKeeperLevel::share) return false;
+                                                  const int level = std::atoi(value.c_str());
+                                                  if (!GoalKeeperLevel::share->getLevelGK(level))
+                                                    return false;
+                                                  turns->keeperLevel = level;
+                                                  GoalKeeperLevel::share->setLevel(level);
+                                                  return true;
+                                                }});
+  ScenarioRunner::RegisterQuery("wall", {false,
+                                         [](const std::string&) -> std::optional<std::string> {
+                                           if (!Wall::share) return std::nullopt;
+                                           return Flag(Wall::share->IsWall());
+                                         },
+                                         [](const std::string&, const std::string& value) {
+                                           PracticeTurns* turns = Turns();
+                                           const auto on = ParseFlag(value);
+                                           if (!turns || !on) return false;
+                                           turns->wall = *on;
+                                           turns->TurnSetUp();
+                                           return true;
+                                         }});
+}
+
+}  // namespace freekick

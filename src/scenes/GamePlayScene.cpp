@@ -1,0 +1,54 @@
+#include "scenes/GamePlayScene.h"
+
+#include "core/SettingsManager.h"
+#include "engine/core/Engine.h"
+#include "physics/PlayInputs.h"
+#include "physics/SoundManager.h"
+#include "scenes/DemoShooter.h"
+#include "scenes/GamePlayLayout.h"
+#include "scenes/GamePlayParts.h"
+#include "scenes/PracticeTurns.h"
+
+namespace freekick {
+namespace {
+
+// The sound-effects and control-mode settings the physics reads live in the save store.
+void ConnectSettings() {
+  PlayInputs::fx = [] { return SettingsManager::fx(); };
+  PlayInputs::precisionMode = [] { return SettingsManager::precisionMode(); };
+  static bool forwarding = false;
+  if (forwarding) return;
+  forwarding = true;
+  SettingsManager::OnChangeFx.Add([] { PlayInputs::OnChangeFx.Raise(); });
+}
+
+}  // namespace
+
+void BuildGamePlayScene(engine::World& world) {
+  // Everything is wired before anything wakes.
+  engine::World::BuildScope scope(world);
+  ConnectSettings();
+  gameplay::BuildPitch(world);
+  const gameplay::GoalParts goal = gameplay::BuildGoal(world);
+  const gameplay::BallParts ball = gameplay::BuildBall(world);
+  gameplay::BuildKeeper(world, goal, ball);
+  gameplay::BuildWall(world, goal);
+  gameplay::BuildCameraRig(world);
+  world.CreateGameObject("SoundManager").AddComponent<SoundManager>();
+  auto& turns = world.CreateGameObject("PracticeTurns").AddComponent<PracticeTurns>();
+  turns.keeperLevel = gameplay::kPracticeKeeperLevel;
+  turns.nextTurnAfter = gameplay::kNextTurnAfter;
+}
+
+void BuildDemoFreeKickScene(engine::World& world) {
+  engine::World::BuildScope scope(world);
+  BuildGamePlayScene(world);
+  world.FindObjectOfType<PracticeTurns>(true)->spot = engine::Vector2{-3.0f, -17.0f};
+  auto& shooter = world.CreateGameObject("DemoShooter").AddComponent<DemoShooter>();
+  shooter.swipes = {{{0.5f, 0.1f}, {0.61f, 0.52f}},
+                    {{0.5f, 0.1f}, {0.39f, 0.52f}},
+                    {{0.5f, 0.1f}, {0.5f, 0.52f}},
+                    {{0.5f, 0.15f}, {0.5f, 0.45f}}};
+}
+
+}  // namespace freekick

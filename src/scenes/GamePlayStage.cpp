@@ -1,0 +1,134 @@
+#include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/TextureGenerator.h"
+#include "physics/CameraManager.h"
+#include "physics/SlowMotion.h"
+#include "physics/Wall.h"
+#include "scenes/FigureBuilder.h"
+#include "scenes/GamePlayLayout.h"
+#include "scenes/GamePlayParts.h"
+#include "scenes/PropBuilder.h"
+#include "scenes/SceneTextures.h"
+
+namespace freekick::gameplay {
+namespace {
+
+using engine::Vector3;
+
+constexpr float kPitchSize = 140.0f;
+constexpr float kLineWidth = 0.12f;
+constexpr engine::Color kSky{0.52f, 0.70f, 0.90f, 1.0f};
+
+void Line(engine::World& world, engine::Transform* parent, const Vector3& from, const Vector3& to) {
+  const Vector3 centre = (from + to) * 0.5f;
+  const Vector3 size{std::max(kLineWidth, std::fabs(to.x - from.x)), 0.01f,
+                     std::max(kLineWidth, std::fabs(to.z - from.z))};
+  PropBuilder::Visual(world, "Line", parent, {centre.x, 0.005f, centre.z}, engine::MeshBuilder::Box(size),
+                      engine::Material::Lit({0.95f, 0.95f, 0.95f, 1}));
+}
+
+// The markings in front of the goal: goal line, goal area, penalty area and spot.
+void Markings(engine::World& world, engine::Transform* parent) {
+  Line(world, parent, {-34, 0, 0}, {34, 0, 0});
+  for (const float depth : {5.5f, 16.5f}) {
+    const float half = 3.66f + depth;
+    Line(world, parent, {-half, 0, -depth}, {half, 0, -depth});
+    Line(world, parent, {-half, 0, 0}, {-half, 0, -depth});
+    Line(world, parent, {half, 0, 0}, {half, 0, -depth});
+  }
+  PropBuilder::Visual(world, "PenaltySpot", parent, {0, 0.006f, -11}, engine::MeshBuilder::Disc(0.12f),
+                      engine::Material::Lit(engine::Color::White()));
+}
+
+void Stands(engine::World& world, engine::Transform* parent) {
+  auto boards = engine::Material::Lit(
+      engine::Color::White(),
+      engine::TextureGenerator::Stripes(4, 32, 2, {0.1f, 0.2f, 0.6f, 1}, {0.9f, 0.9f, 0.95f, 1}));
+  PropBuilder::SolidBox(world, "Boards", parent, {0, 0.45f, 4.5f}, {40, 0.9f, 0.2f}, boards);
+  auto stand = engine::Material::Lit({0.30f, 0.33f, 0.40f, 1});
+  PropBuilder::Visual(world, "StandBehind", parent, {0, 4.0f, 12.0f}, engine::MeshBuilder::Box({80, 8, 4}),
+                      stand);
+  for (const float side : {-1.0f, 1.0f}) {
+    PropBuilder::Visual(world, "StandSide", parent, {side * 40.0f, 4.0f, -20.0f},
+                        engine::MeshBuilder::Box({4, 8, 70}), stand);
+  }
+}
+
+}  // namespace
+
+void BuildPitch(engine::World& world) {
+  engine::GameObject& pitch = world.CreateGameObject("Pitch");
+  auto grass = engine::Material::Lit(engine::Color::White(), SceneTextures::Grass());
+  grass->SetMainTextureScale({1.0f, kPitchSize / 10.0f});
+  PropBuilder::Visual(world, "Grass", &pitch.transform(), {0, 0, -20},
+                      engine::MeshBuilder::Plane(kPitchSize, kPitchSize, 1), grass);
+  // The ground collider's top face is the plane y = 0.
+  engine::GameObject& ground = world.CreateGameObject("Ground", &pitch.transform());
+  ground.transform().SetLocalPosition({0, -0.5f, -20});
+  ground.AddComponent<engine::BoxCollider>().SetSize({kPitchSize, 1.0f, kPitchSize});
+  Markings(world, &pitch.transform());
+  Stands(world, &pitch.transform());
+
+  engine::GameObject& sun = world.CreateGameObject("Directional Light");
+  sun.transform().SetEulerAngles({50, -30, 0});
+  sun.AddComponent<engine::Light>().SetIntensity(1.0f);
+  engine::RenderSettings::SetAmbientLight({0.45f, 0.47f, 0.52f, 1});
+}
+
+void BuildWall(engine::World& world, const GoalParts& goal) {
+  engine::GameObject& root = world.CreateGameObject("Wall");
+  auto& wall = root.AddComponent<Wall>();
+  wall._poleLeft = goal.poleLeft;
+  wall._poleRight = goal.poleRight;
+  const FigureBuilder::Look look{{0.75f, 0.1f, 0.12f, 1}, {1, 1, 1, 1}};
+  for (int i = 0; i < kWallPoolSize; ++i) {
+    Figure figure =
+        FigureBuilder::Build(world, "WallPlayer" + std::to_string(i), look, "Wall", false, &root.transform());
+    // One collider for the whole figure, standing on the feet.
+    auto& body = figure.root->AddComponent<engine::CapsuleCollider>();
+    body.SetRadius(0.25f);
+    body.SetHeight(1.85f);
+    body.SetCenter({0, 0.92f, 0});
+    figure.root->SetActive(false);
+    wall._bodiesEditor.push_back(figure.root);
+    wall._renderers.insert(wall._renderers.end(), figure.renderers.begin(), figure.renderers.end());
+  }
+}
+
+void BuildCameraRig(engine::World& world) {
+  engine::GameObject& rig = world.CreateGameObject("CameraRig");
+  engine::GameObject& main = world.CreateGameObject("Main Camera", &rig.transform());
+  main.SetTag("MainCamera");
+  auto& camera = main.AddComponent<engine::Camera>();
+  camera.SetNearClipPlane(0.1f);
+  camera.SetFarClipPlane(400.0f);
+  camera.SetBackgroundColor(kSky);
+  engine::GameObject& back = world.CreateGameObject("BackCamera", &rig.transform());
+
+  auto& manager = rig.AddComponent<CameraManager>();
+  manager._cameraMain = &main;
+  manager._cameraBack = &back;
+  manager._camerasMain = {&camera};
+  manager._FOVportrait = kFovPortrait;
+  manager._FOVlandscape = kFovLandscape;
+  manager.cameraMainDistanceToBall = kCameraDistanceToBall;
+  manager.cameraMainY = kCameraHeight;
+  manager.yBackCamera = kBackCameraHeight;
+  manager.testXZ = kFollowScale;
+  manager.testY = kFollowHeight;
+
+  auto& slow = world.CreateGameObject("SlowMotion").AddComponent<SlowMotion>();
+  slow._slowMotionRange = kSlowMotionRange;
+  slow._slowMotionTimeScale = kSlowMotionTimeScale;
+  slow._slowMotionTime = kSlowMotionTime;
+  slow._slowMotionAfterCount = kSlowMotionAfterCount;
+}
+
+}  // namespace freekick::gameplay
