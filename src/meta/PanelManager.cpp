@@ -5,6 +5,10 @@
 #include "core/SerializationManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "meta/MetaSeams.h"
+#include "play/LevelInfo.h"
+#include "play/LevelManager.h"
+#include "rewards/RouletteManager.h"
 
 namespace freekick {
 
@@ -35,6 +39,38 @@ void PanelManager::OnEnable() {
 
 void PanelManager::OnDisable() {
   for (const Subscription& s : Subscriptions()) s.event->Remove(this, s.operation);
+}
+
+void PanelManager::Start() {
+  MapEntry();
+}
+
+namespace {
+
+// The levels after which the rating prompt is offered, by a plain substring test on the level id: with
+// ids "Level" + three digits, the fourth to the twenty-first level.
+constexpr std::array<std::string_view, 18> kRateAfter{"003", "004", "005", "006", "007", "008",
+                                                      "009", "010", "011", "012", "013", "014",
+                                                      "015", "016", "017", "018", "019", "020"};
+
+bool Contains(const std::string& text, std::string_view part) {
+  return text.find(part) != std::string::npos;
+}
+
+}  // namespace
+
+// Runs once each time the map scene is loaded, after the level just played (the current level).
+void PanelManager::MapEntry() {
+  if (RouletteManager::tickets() >= 1) ShowRouletteMsg();
+  const LevelInfo* level = LevelManager::currentLevel;
+  if (level && Contains(level->levelId, "002")) ShowCustomizeMsg();
+  if (!level) return;
+  for (std::string_view id : kRateAfter) {
+    if (Contains(level->levelId, id)) {
+      MetaSeams::ShowRate();
+      return;
+    }
+  }
 }
 
 namespace {

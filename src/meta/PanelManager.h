@@ -58,6 +58,8 @@ class PanelManager : public engine::Behaviour {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  // The map's entry step, on the manager's first frame.
+  void Start() override;
 
  private:
   struct Subscription {
@@ -68,6 +70,7 @@ class PanelManager : public engine::Behaviour {
   static const std::array<Subscription, 9>& Subscriptions();
   // Shows `panel` the first time ever; false when the hint was already shown.
   static bool ShowOnce(std::string_view key, engine::GameObject* panel);
+  void MapEntry();
 };
 
 }  // namespace freekick

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "play/ServiceSeams.h"
 
 namespace engine {
 class GameObject;
@@ -15,7 +16,8 @@ namespace freekick {
 // reward raised while no pop-up is live is not shown (the raiser has paid it anyway).
 class RewardMsg : public engine::Behaviour {
  public:
-  enum class rewardTypes { coins = 0, hardCoins = 1, lifes = 2 };
+  // One enumeration with the play side's seam, which raises ShowReward once the map is built.
+  using rewardTypes = ServiceSeams::rewardTypes;
   using DelegateHandlerIntEnum = engine::Event<int, rewardTypes>;
   static inline DelegateHandlerIntEnum ShowReward;
 

@@ -14,7 +14,9 @@
 #include "meta/MsgManager.h"
 #include "meta/MsgSetter.h"
 #include "meta/RewardMsg.h"
+#include "meta/TicketSetter.h"
 #include "meta/TicketsPriceSetter.h"
+#include "rewards/RouletteManager.h"
 
 namespace freekick {
 namespace {
@@ -105,6 +107,28 @@ TEST_F(CountersTest, TicketPriceLabelsRiseWithEachPurchase) {
   }
   // Any other value of the enumeration is priced like the ten-ticket pack.
   EXPECT_EQ(TicketsPriceSetter::PriceOf(static_cast<TicketsPriceSetter::prices>(7), 2), 135);
+}
+
+TEST_F(CountersTest, TheTicketCounterShowsTheCountAfterItsPrefixOrInTheTriesPhrase) {
+  LoadDictionary();
+  RouletteManager::SetTickets(3);
+  struct Case {
+    std::string prefix;
+    std::string shows, afterAPurchase;
+  };
+  const Case cases[] = {{"", "3", "4"}, {"x", "x3", "x4"}, {"TRIES:", "P45[3]", "P45[4]"}};
+  std::vector<std::pair<engine::Text*, const Case*>> counters;
+  for (const Case& c : cases) {
+    engine::GameObject& go = Make("Tickets" + c.prefix);
+    go.SetActive(false);
+    auto& text = go.AddComponent<engine::Text>();
+    go.AddComponent<TicketSetter>().prefix = c.prefix;
+    go.SetActive(true);
+    counters.emplace_back(&text, &c);
+  }
+  for (auto [text, c] : counters) EXPECT_EQ(text->text(), c->shows) << c->prefix;
+  RouletteManager::SetTickets(4);
+  for (auto [text, c] : counters) EXPECT_EQ(text->text(), c->afterAPurchase) << c->prefix;
 }
 
 TEST_F(CountersTest, TheMessageBoxShowsTheLatestMessageOnlyWhileListening) {

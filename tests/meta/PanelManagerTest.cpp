@@ -6,6 +6,7 @@
 #include "core/SerializationManager.h"
 #include "meta/MetaFixture.h"
 #include "meta/PanelManager.h"
+#include "rewards/RouletteManager.h"
 
 namespace freekick {
 namespace {
@@ -116,6 +117,46 @@ TEST_F(PanelManagerTest, AnUnreadableHintFlagCountsAsNotShown) {
   Build();
   PanelManager::ShowRouletteMsgPanel.Raise();
   EXPECT_TRUE(manager->rouletteMsgPanel->activeSelf());
+}
+
+TEST_F(PanelManagerTest, MapEntryChoosesTheHintAndTheRatingPromptAfterTheLevelJustPlayed) {
+  for (const char* id : {"Level002", "Level003", "Level004", "Level020", "Level021"}) WriteLevel(id);
+  struct Case {
+    int tickets;
+    bool rouletteShowed;
+    const char* current;  // "" for none
+    bool rouletteHint, customizeHint;
+    int ratePrompts;
+  };
+  const Case cases[] = {
+      {0, false, "Level002", false, true, 0},  {3, true, "Level004", false, false, 1},
+      {1, false, "", true, false, 0},          {0, false, "Level003", false, false, 1},
+      {0, false, "Level020", false, false, 1}, {2, false, "Level021", true, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.tickets << " tickets after \"" << c.current << "\"");
+    Restart();
+    for (const char* key : {"RouletteShowed", "CustomizeShowed"}) SerializationManager::SaveFile(key, false);
+    SerializationManager::SaveFile("RouletteShowed", c.rouletteShowed);
+    RouletteManager::SetTickets(c.tickets);
+    LevelManager::currentLevel = *c.current ? &Level(c.current) : nullptr;
+    int prompts = 0;
+    MetaSeams::ShowRate = [&] { ++prompts; };
+    Build();
+    EXPECT_FALSE(manager->rouletteMsgPanel->activeSelf());  // not before the first frame
+    Frames(2);
+    EXPECT_EQ(manager->rouletteMsgPanel->activeSelf(), c.rouletteHint);
+    EXPECT_EQ(manager->customizeMsgPanel->activeSelf(), c.customizeHint);
+    EXPECT_EQ(prompts, c.ratePrompts);
+  }
+  // The customization hint after the third level is shown once ever.
+  for (bool first : {true, false}) {
+    Restart();
+    LevelManager::currentLevel = &Level("Level002");
+    Build();
+    Frames(1);
+    EXPECT_EQ(manager->customizeMsgPanel->activeSelf(), first);
+  }
 }
 
 // An item unlocked through the catalog raises CheckCustomize, as a roulette prize does.
