@@ -12,6 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "meta/TweenAnimation.h"
 #include "scenes/UiKit.h"
 
 namespace freekick::ui {
@@ -90,7 +92,11 @@ engine::Button& SlicedButton(engine::GameObject& parent, const std::string& name
   engine::GameObject& label = Stretch(go, name + "Label");
   engine::RectTransform::Of(label).SetOffsetMin({24, 8});
   engine::RectTransform::Of(label).SetOffsetMax({-24, 0});
-  Label(label, caption, static_cast<int>(size.y * 0.42f)).SetFontStyle(engine::Text::FontStyle::Bold);
+  engine::Text& text = Label(label, caption, static_cast<int>(size.y * 0.42f));
+  text.SetFontStyle(engine::Text::FontStyle::Bold);
+  // Long captions (two-line offers, other languages) shrink to fit the button.
+  text.SetResizeTextForBestFit(true);
+  text.SetResizeTextRange(24, static_cast<int>(size.y * 0.42f));
   TapSound(button);
   return button;
 }
@@ -102,6 +108,30 @@ engine::Button& IconButton(engine::GameObject& parent, const std::string& name, 
   auto& button = go.AddComponent<engine::Button>();
   TapSound(button);
   return button;
+}
+
+engine::Toggle& StarMark(engine::GameObject& mark) {
+  SpriteImage(mark, "UI/star_off").SetRaycastTarget(false);
+  engine::Image& on = SpriteImage(Stretch(mark, "On"), "UI/star_on");
+  on.SetRaycastTarget(false);
+  auto& toggle = mark.AddComponent<engine::Toggle>();
+  toggle.SetGraphic(&on);
+  toggle.SetInteractable(false);
+  engine::Selectable::Colors colours;
+  colours.disabled = engine::Color::White();
+  toggle.SetColors(colours);
+  toggle.SetIsOnWithoutNotify(false);
+  return toggle;
+}
+
+void Pulse(engine::GameObject& object, float from, float to, float seconds) {
+  auto& pulse = object.AddComponent<TweenAnimation>();
+  pulse.startValue = {from, from, 1};
+  pulse.endValue = {to, to, 1};
+  pulse.duration = seconds;
+  pulse.loops = -1;
+  pulse.yoyo = true;
+  pulse.ease = engine::Ease::InOutSine;
 }
 
 }  // namespace freekick::ui

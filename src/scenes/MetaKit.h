@@ -6,6 +6,7 @@
 
 namespace engine {
 class Button;
+class Toggle;
 class GameObject;
 class Image;
 class Text;
@@ -50,6 +51,12 @@ engine::Button& SlicedButton(engine::GameObject& parent, const std::string& name
 // A round icon button from a sprite, with the tap sound.
 engine::Button& IconButton(engine::GameObject& parent, const std::string& name, const std::string& sprite,
                            engine::Vector2 anchor, engine::Vector2 size, engine::Vector2 position);
+
+// A star mark on `mark`: the dark star, and the lit one as the check graphic of a toggle that only
+// code switches. Starts off.
+engine::Toggle& StarMark(engine::GameObject& mark);
+// A scale that breathes between `from` and `to` for ever while the object is shown.
+void Pulse(engine::GameObject& object, float from, float to, float seconds);
 
 }  // namespace ui
 }  // namespace freekick

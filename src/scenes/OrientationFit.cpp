@@ -18,7 +18,10 @@ void OrientationFit::Fit() {
   auto* canvas = GetComponent<engine::Canvas>();
   if (!canvas) return;
   const bool portrait = engine::Screen::orientation() == engine::ScreenOrientation::Portrait;
-  canvas->SetReferenceResolution(portrait ? engine::Vector2{1080, 1920} : engine::Vector2{1920, 1080});
+  const engine::Vector2 reference = portrait ? engine::Vector2{1080, 1920} : engine::Vector2{1920, 1080};
+  if (canvas->referenceResolution() == reference) return;
+  canvas->SetReferenceResolution(reference);
+  canvas->Refresh();
 }
 
 }  // namespace freekick

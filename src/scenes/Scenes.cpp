@@ -1,19 +1,27 @@
 #include "scenes/Scenes.h"
 
 #include "engine/core/Engine.h"
+#include "meta/RewardMsg.h"
+#include "play/ServiceSeams.h"
 #include "scenes/DemoRenderScene.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/InitializeScene.h"
+#include "scenes/MapScene.h"
 
 namespace freekick {
 
 void RegisterScenes() {
   engine::SceneManager::Register("Initialize", 0, BuildInitializeScene);
+  engine::SceneManager::Register("Map", 1, BuildMapScene);
   engine::SceneManager::Register("GamePlay", 2, BuildGamePlayScene);
   // Demo scenes are not part of the game's build order.
   engine::SceneManager::Register("DemoRender", -1, BuildDemoRenderScene);
   engine::SceneManager::Register("DemoSdk", -1, BuildDemoSdkScene);
   engine::SceneManager::Register("DemoFreeKick", -1, BuildDemoFreeKickScene);
+  // Rewards paid in play show on the map's reward pop-up whenever one is open.
+  ServiceSeams::ShowReward = [](int amount, ServiceSeams::rewardTypes type) {
+    RewardMsg::ShowReward.Raise(amount, type);
+  };
 }
 
 }  // namespace freekick

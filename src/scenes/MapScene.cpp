@@ -1,0 +1,85 @@
+#include "scenes/MapScene.h"
+
+#include "core/MusicSetter.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "meta/MagicEvent.h"
+#include "meta/PanelManager.h"
+#include "meta/PreGameSetter.h"
+#include "meta/ScrollSetter.h"
+#include "meta/StoryManager.h"
+#include "play/LevelManager.h"
+#include "scenes/MapHud.h"
+#include "scenes/MapNodes.h"
+#include "scenes/MapPanels.h"
+#include "scenes/MetaKit.h"
+#include "scenes/OrientationFit.h"
+#include "scenes/PreGamePanel.h"
+#include "scenes/StoryPanels.h"
+#include "scenes/UiKit.h"
+
+namespace freekick {
+namespace {
+
+engine::GameObject& MenuCanvas(engine::World& world, const char* name, int order) {
+  engine::GameObject& canvas = ui::Canvas(world, name, order);
+  canvas.AddComponent<OrientationFit>();
+  return canvas;
+}
+
+LevelInfo* EndlessLevel() {
+  for (const auto& level : LevelManager::levels()) {
+    if (level->unlimited) return level.get();
+  }
+  return nullptr;
+}
+
+void Music(engine::World& world) {
+  engine::GameObject& music = world.CreateGameObject("MapMusic");
+  auto& source = music.AddComponent<engine::AudioSource>();
+  source.SetClip(engine::AudioClip::Load("Sound/BG_Football_Menu"));
+  source.SetLoop(true);
+  source.SetVolume(0.6f);
+  music.AddComponent<MusicSetter>();
+}
+
+}  // namespace
+
+void BuildMapScene(engine::World& world) {
+  engine::GameObject& map = MenuCanvas(world, "MapCanvas", 0);
+  ui::Backdrop(map, "MapBackground", kit::kPitchGreen, kit::kNightBlue);
+  ScrollSetter& scroll = BuildLevelMap(map, kTopBar, kBottomBar);
+  MapBars bars = BuildMapBars(map, EndlessLevel());
+
+  engine::GameObject& top = MenuCanvas(world, "LoadingCanvas", 30);
+  engine::GameObject& loading = BuildLoadingPanel(top);
+  engine::GameObject& panels = MenuCanvas(world, "PanelsCanvas", 10);
+  BuildPreGame(panels, loading);
+  engine::GameObject* settings = nullptr;
+  PanelManager& manager = BuildMapPanels(panels, settings);
+  BuildStoryPanels(MenuCanvas(world, "StoryCanvas", 20));
+
+  // Any panel the player must deal with first keeps the map from opening a level by itself.
+  scroll.dontOpenWithThisPanels = {
+      manager.livesPanel,        manager.coinsPanel,       manager.hardCoinsPanel,       manager.ticketsPanel,
+      manager.customizeMsgPanel, manager.rouletteMsgPanel, manager.changeControlMsgPanel};
+  // The map opens already showing the level to play; the scroller's own step follows half a second later.
+  auto& firstFrame = scroll.gameObject().AddComponent<MagicEvent>();
+  firstFrame.startEvents.Add(&scroll, [&scroll] {
+    if (engine::RectTransform* node = scroll.GetCurrentLevelPos()) scroll.ScrollFocus(*node);
+  });
+  bars.play->BindOperation(scroll, "SetCurrentPos");
+  bars.endless->onClick.Add(&loading, [&loading] { loading.SetActive(true); });
+  engine::GameObject* roulette = &manager.ticketsPanel->transform().parent()->gameObject();
+  bars.ticketsCounter->onClick.Add(roulette, [roulette] {
+    roulette->SetActive(true);
+    PanelManager::ShowTicketsPanel.Raise();
+  });
+  bars.settings->onClick.Add(settings, [settings] { settings->SetActive(true); });
+  Music(world);
+}
+
+}  // namespace freekick
