@@ -34,7 +34,8 @@ void BuildGamePlayScene(engine::World& world) {
   gameplay::BuildKeeper(world, goal, ball);
   gameplay::BuildWall(world, goal);
   gameplay::BuildCameraRig(world);
-  world.CreateGameObject("SoundManager").AddComponent<SoundManager>();
+  // The boot scene's sound manager lives across scenes; a play scene loaded on its own makes one.
+  if (!SoundManager::share) world.CreateGameObject("SoundManager").AddComponent<SoundManager>();
   auto& turns = world.CreateGameObject("PracticeTurns").AddComponent<PracticeTurns>();
   turns.keeperLevel = gameplay::kPracticeKeeperLevel;
   turns.nextTurnAfter = gameplay::kNextTurnAfter;

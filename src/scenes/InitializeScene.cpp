@@ -9,7 +9,10 @@
 #include "engine/ui/Text.h"
 #include "meta/BootLoader.h"
 #include "meta/RotateLoading.h"
+#include "meta/StoryManager.h"
+#include "physics/SoundManager.h"
 #include "scenes/MetaKit.h"
+#include "scenes/StoryPanels.h"
 #include "scenes/UiKit.h"
 #include "services/AnalyticsManager.h"
 #include "services/GAInitializer.h"
@@ -23,6 +26,8 @@ constexpr const char* kNextScene = "Map";
 // The services that live for the whole run. A second visit to the boot scene finds them alive.
 void CreateServices(engine::World& world) {
   if (SentencesReader::instance) return;
+  // The opening story is asked for at every start; the story manager shows it once ever.
+  StoryManager::idToShow = kOpeningStory;
   engine::GameObject& dictionary = world.CreateGameObject("SentencesReader");
   dictionary.AddComponent<SentencesReader>();
   dictionary.AddComponent<LanguageSetter>();
@@ -34,6 +39,10 @@ void CreateServices(engine::World& world) {
   engine::GameObject& settings = world.CreateGameObject("SettingsManager");
   settings.AddComponent<SettingsManager>();
   engine::DontDestroyOnLoad(&settings);
+
+  engine::GameObject& sounds = world.CreateGameObject("SoundManager");
+  sounds.AddComponent<SoundManager>();
+  engine::DontDestroyOnLoad(&sounds);
 
   // The local SDKs' screens (advert card, banner, the game services' lists) stay over every scene.
   engine::GameObject& sdkScreens = world.CreateGameObject("SdkScreens");
