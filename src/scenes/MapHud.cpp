@@ -53,9 +53,9 @@ GameObject& Chip(GameObject& bar, const std::string& name, const std::string& ic
   auto& tap = chip.AddComponent<engine::Button>();
   ui::TapSound(tap);
   if (button) *button = &tap;
-  GameObject& iconObject = ui::Element(chip, name + "Icon", {0, 0.5f}, {84, 84}, {22, 2});
+  GameObject& iconObject = ui::Element(chip, name + "Icon", {0, 0.5f}, {78, 78}, {14, 2});
   ui::SpriteImage(iconObject, icon).SetRaycastTarget(false);
-  GameObject& value = ui::Element(chip, name + "Value", {0.5f, 0.5f}, {96, 64}, {plus ? 2.0f : 18.0f, 0});
+  GameObject& value = ui::Element(chip, name + "Value", {0.5f, 0.5f}, {96, 64}, {plus ? 6.0f : 18.0f, 0});
   engine::Text& text = ui::Label(value, "", 38);
   text.SetFontStyle(engine::Text::FontStyle::Bold);
   text.SetHorizontalOverflow(engine::Text::HorizontalOverflow::Overflow);
