@@ -4,16 +4,13 @@
 
 namespace freekick {
 
-// What the map's screens ask of parts that come later: the rating prompt (RateMeManager), the rules of
-// play (GameManager) and the shop (ShopManager). Each starts with the answer of a part that is absent; those
+// What the map's screens ask of parts that come later: the rating prompt (RateMeManager) and the shop
+// (ShopManager). Each starts with the answer of a part that is absent; those
 // parts point them at themselves when they join.
 class MetaSeams {
  public:
   // RateMeManager.ShowRate on its single instance. Until the prompt exists nothing is shown.
   static std::function<void()> ShowRate;
-
-  // GameManager.extra, the rules of play's flag of an extra start bought by video (5 shots or 30 s more).
-  static std::function<void(bool)> SetExtra;
 
   // The shop's ticket prices and its count of ticket purchases ("ticketPurchaseCount" in the save
   // store, which the shop writes).

@@ -7,9 +7,9 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "meta/MetaSeams.h"
 #include "meta/MsgManager.h"
 #include "meta/Phrase.h"
+#include "play/GameManager.h"
 #include "play/LevelInfo.h"
 #include "play/LevelManager.h"
 #include "play/ServiceSeams.h"
@@ -89,7 +89,7 @@ void PreGameSetter::OnDisable() {
 }
 
 void PreGameSetter::Start() {
-  MetaSeams::SetExtra(false);
+  GameManager::extra = false;
 }
 
 void PreGameSetter::SetSkin(LevelInfo* level) {
@@ -145,7 +145,7 @@ void PreGameSetter::PlayVideoReward() {
 void PreGameSetter::GetReward() {
   if (!isActive) return;
   isActive = false;
-  MetaSeams::SetExtra(true);
+  GameManager::extra = true;
   PlayButton();
 }
 

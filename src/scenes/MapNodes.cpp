@@ -151,8 +151,8 @@ void StageBanner(GameObject& content, int stage, float y) {
 }
 
 void StageGround(GameObject& content, int stage, float top, float bottom) {
-  GameObject& ground = Place(content, "Ground" + std::to_string(stage),
-                             {0, (top + bottom) * 0.5f}, {kWidth * 3, top - bottom});
+  GameObject& ground = Place(content, "Ground" + std::to_string(stage), {0, (top + bottom) * 0.5f},
+                             {kWidth * 3, top - bottom});
   ui::Gradient(ground, kStageColours[stage % 4][0], kStageColours[stage % 4][1]).SetRaycastTarget(false);
 }
 

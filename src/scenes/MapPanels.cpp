@@ -133,32 +133,6 @@ void MessageBox(GameObject& canvas) {
   setter.msg = &text;
 }
 
-// "+amount" with the currency's icon; it pops in and closes itself after two seconds.
-void RewardPopUp(GameObject& canvas) {
-  GameObject& holder = ui::Stretch(canvas, "Rewards");
-  GameObject& popUp = ui::Element(holder, "RewardPopUp", {0.5f, 0.5f}, {620, 420}, {0, 200});
-  ui::SlicedImage(popUp, "UI/panel", 64, 1, engine::Color{1, 0.97f, 0.85f, 1}).SetRaycastTarget(false);
-  PopIn(popUp);
-  GameObject& caption = ui::Element(popUp, "RewardCaption", {0.5f, 1}, {560, 80}, {0, -70});
-  ui::Label(caption, Phrase::Text(208), 50, engine::TextAnchor::MiddleCenter, kit::kInk)
-      .SetFontStyle(engine::Text::FontStyle::Bold);
-  GameObject& icon = ui::Element(popUp, "RewardIcon", {0.5f, 0.5f}, {170, 170}, {-110, -30});
-  engine::Image& image = ui::SpriteImage(icon, "UIReferences/billetes");
-  image.SetRaycastTarget(false);
-  GameObject& amount = ui::Element(popUp, "RewardAmount", {0.5f, 0.5f}, {260, 120}, {110, -30});
-  engine::Text& text = ui::Label(amount, "", 90, engine::TextAnchor::MiddleLeft, kit::kInk);
-  text.SetFontStyle(engine::Text::FontStyle::Bold);
-  auto& close = popUp.AddComponent<TimeEvent>();
-  close.time = 2;
-  close.invokeAt = TimeEvent::magicMethods::OnEnable;
-  close.OnTimeEnd.Add(&popUp, [&popUp] { popUp.SetActive(false); });
-  popUp.SetActive(false);
-  auto& reward = holder.AddComponent<RewardMsg>();
-  reward.parent = &popUp;
-  reward.icon = &image;
-  reward.amountText = &text;
-}
-
 engine::Toggle& SettingToggle(GameObject& window, const std::string& name, int phrase, float y) {
   GameObject& row = ui::Element(window, name, {0.5f, 0.5f}, {700, 120}, {0, y});
   ui::Label(ui::Element(row, name + "Label", {0, 0.5f}, {480, 100}, {250, 0}), Phrase::Text(phrase), 50,
@@ -215,6 +189,31 @@ engine::Text& BodyText(GameObject& window, const std::string& name, const std::s
   return ui::Label(go, text, fontSize, engine::TextAnchor::MiddleCenter, kit::kInk);
 }
 
+void BuildRewardPopUp(GameObject& canvas) {
+  GameObject& holder = ui::Stretch(canvas, "Rewards");
+  GameObject& popUp = ui::Element(holder, "RewardPopUp", {0.5f, 0.5f}, {620, 420}, {0, 200});
+  ui::SlicedImage(popUp, "UI/panel", 64, 1, engine::Color{1, 0.97f, 0.85f, 1}).SetRaycastTarget(false);
+  PopIn(popUp);
+  GameObject& caption = ui::Element(popUp, "RewardCaption", {0.5f, 1}, {560, 80}, {0, -70});
+  ui::Label(caption, Phrase::Text(208), 50, engine::TextAnchor::MiddleCenter, kit::kInk)
+      .SetFontStyle(engine::Text::FontStyle::Bold);
+  GameObject& icon = ui::Element(popUp, "RewardIcon", {0.5f, 0.5f}, {170, 170}, {-110, -30});
+  engine::Image& image = ui::SpriteImage(icon, "UIReferences/billetes");
+  image.SetRaycastTarget(false);
+  GameObject& amount = ui::Element(popUp, "RewardAmount", {0.5f, 0.5f}, {260, 120}, {110, -30});
+  engine::Text& text = ui::Label(amount, "", 90, engine::TextAnchor::MiddleLeft, kit::kInk);
+  text.SetFontStyle(engine::Text::FontStyle::Bold);
+  auto& close = popUp.AddComponent<TimeEvent>();
+  close.time = 2;
+  close.invokeAt = TimeEvent::magicMethods::OnEnable;
+  close.OnTimeEnd.Add(&popUp, [&popUp] { popUp.SetActive(false); });
+  popUp.SetActive(false);
+  auto& reward = holder.AddComponent<RewardMsg>();
+  reward.parent = &popUp;
+  reward.icon = &image;
+  reward.amountText = &text;
+}
+
 PanelManager& BuildMapPanels(GameObject& canvas, GameObject*& settings) {
   auto& manager = canvas.AddComponent<PanelManager>();
   manager.livesPanel = &OfferLives(canvas);
@@ -228,7 +227,7 @@ PanelManager& BuildMapPanels(GameObject& canvas, GameObject*& settings) {
   manager.rouletteMsgPanel = &Hint(canvas, "RouletteMsgPanel", 31, "UI/ticket");
   manager.changeControlMsgPanel = &Hint(canvas, "ChangeControlMsgPanel", 32, "UIReferences/target");
   settings = &SettingsPanel(canvas);
-  RewardPopUp(canvas);
+  BuildRewardPopUp(canvas);
   MessageBox(canvas);
   return manager;
 }

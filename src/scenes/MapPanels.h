@@ -29,6 +29,10 @@ Window BuildWindow(engine::GameObject& parent, const std::string& name, engine::
 engine::Text& BodyText(engine::GameObject& window, const std::string& name, const std::string& text,
                        engine::Vector2 size, engine::Vector2 position, int fontSize = 46);
 
+// The reward pop-up ("+amount" with the currency's icon, closing itself after two seconds) with its
+// RewardMsg on a holder under `canvas`; any scene that pays rewards can place one.
+void BuildRewardPopUp(engine::GameObject& canvas);
+
 // The offer panels, one-time hints, message box, reward pop-up and settings panel of the map, wired to
 // the panel manager on `canvas`. Returns the manager; `settings` receives the settings panel.
 PanelManager& BuildMapPanels(engine::GameObject& canvas, engine::GameObject*& settings);

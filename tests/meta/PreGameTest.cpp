@@ -12,6 +12,7 @@
 #include "meta/PreGameSetter.h"
 #include "meta/StoryManager.h"
 #include "meta/TweenAnimation.h"
+#include "play/GameManager.h"
 #include "play/LevelInfo.h"
 #include "services/AnalyticsManager.h"
 
@@ -27,7 +28,7 @@ class PreGameTest : public MetaFixture {
     AnalyticsManager::SetSink([this](const AnalyticsEvent& e) { events.push_back(e); });
     Make("Analytics").AddComponent<AnalyticsManager>();
     engine::SceneManager::Register("GamePlay", 2, [](engine::World&) {});
-    MetaSeams::SetExtra = [this](bool value) { extra.push_back(value); };
+    GameManager::extra = true;  // left over from an earlier attempt
 
     engine::World::BuildScope scope(world());
     engine::GameObject& holder = Make("PreGame");
@@ -48,6 +49,7 @@ class PreGameTest : public MetaFixture {
     setter->obtained = &Make("Obtained", setter->panel);
   }
   void TearDown() override {
+    GameManager::extra = false;
     AnalyticsManager::SetSink(nullptr);
     MetaFixture::TearDown();
   }
@@ -65,7 +67,6 @@ class PreGameTest : public MetaFixture {
 
   PreGameSetter* setter = nullptr;
   std::vector<AnalyticsEvent> events;
-  std::vector<bool> extra;
 };
 
 TEST_F(PreGameTest, TheScreenShowsTheLevelsTitleTargetsLimitAndFirstWinRewards) {
@@ -122,7 +123,7 @@ TEST_F(PreGameTest, PlayClosesTheEventsMarksTheLevelPlayedAndLoadsThePlayScene) 
   WriteLevel("LevelEvent00");
   Level("Level005").CompleteLevel(2);
   Frames(1);
-  EXPECT_EQ(extra, std::vector<bool>{false});  // a new map never starts with an extra
+  EXPECT_FALSE(GameManager::extra);  // a map entry never starts with an extra
   PreGameSetter::OpenPreGame.Raise(&Level("Level006"));
   setter->CallOperation("PlayButton");
   EXPECT_TRUE(setter->loadingPanel->activeSelf());
@@ -156,10 +157,11 @@ TEST_F(PreGameTest, AVideoForAnExtraStartPlaysOnlyForItsOwnReward) {
   ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events[0], AnalyticsEvent::Make("Level003", "Video Reward Extra on Starttime", "", -1));
   EXPECT_EQ(events[1], AnalyticsEvent::Make("Global Levels", "Video Reward Extra on Starttime", "", -1));
+  EXPECT_FALSE(GameManager::extra);
   ServiceSeams::OnGetReward->Raise();
   ServiceSeams::OnGetReward->Raise();
   EXPECT_FALSE(setter->isActive);
-  EXPECT_EQ(extra, (std::vector<bool>{false, true}));
+  EXPECT_TRUE(GameManager::extra);
   EXPECT_TRUE(Level("Level003").played());
   EXPECT_EQ(events.size(), 3u);  // one Play
 }
