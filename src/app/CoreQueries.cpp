@@ -14,17 +14,6 @@
 namespace freekick {
 namespace {
 
-// A balance of the wallet, read and written through the same properties the game uses, so a set
-// raises the change event and lives are clamped.
-ScenarioRunner::Query Balance(int (*get)(), void (*set)(int)) {
-  return {false, [get](const std::string&) -> std::optional<std::string> { return std::to_string(get()); },
-          [set](const std::string&, const std::string& value) {
-            std::optional<int32_t> number = SerializationManager::ParseInt(value);
-            if (number) set(*number);
-            return number.has_value();
-          }};
-}
-
 // The stored text of a key; nothing when the key was never written.
 std::optional<std::string> SavedText(const std::string& key) {
   const std::filesystem::path file = SerializationManager::PathOf(key);
@@ -96,6 +85,15 @@ bool SetPref(const std::string& key, const std::string& value) {
 }
 
 }  // namespace
+
+ScenarioRunner::Query Balance(int (*get)(), void (*set)(int)) {
+  return {false, [get](const std::string&) -> std::optional<std::string> { return std::to_string(get()); },
+          [set](const std::string&, const std::string& value) {
+            std::optional<int32_t> number = SerializationManager::ParseInt(value);
+            if (number) set(*number);
+            return number.has_value();
+          }};
+}
 
 void RegisterCoreQueries() {
   ScenarioRunner::RegisterQuery("coins", Balance(GuiManager::coins, GuiManager::SetCoins));

@@ -2,6 +2,7 @@
 
 #include "app/CoreQueries.h"
 #include "app/PhysicsQueries.h"
+#include "app/PlayQueries.h"
 #include "app/ScenarioRunner.h"
 #include "app/UiQueries.h"
 
@@ -11,6 +12,7 @@ void RegisterGameQueries() {
   // Each subsystem adds its queries here as it joins the game.
   RegisterCoreQueries();
   RegisterPhysicsQueries();
+  RegisterPlayQueries();
   RegisterUiQueries();
 }
 

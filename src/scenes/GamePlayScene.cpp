@@ -4,9 +4,11 @@
 #include "engine/core/Engine.h"
 #include "physics/PlayInputs.h"
 #include "physics/SoundManager.h"
+#include "play/LevelManager.h"
 #include "scenes/DemoShooter.h"
 #include "scenes/GamePlayLayout.h"
 #include "scenes/GamePlayParts.h"
+#include "scenes/PlayLayer.h"
 #include "scenes/PracticeTurns.h"
 
 namespace freekick {
@@ -36,6 +38,12 @@ void BuildGamePlayScene(engine::World& world) {
   gameplay::BuildCameraRig(world);
   // The boot scene's sound manager lives across scenes; a play scene loaded on its own makes one.
   if (!SoundManager::share) world.CreateGameObject("SoundManager").AddComponent<SoundManager>();
+  // A level chosen on the map is played by its rules; a scene opened without one (the physics' own
+  // tests and scenarios, the free-kick demo) keeps taking practice turns.
+  if (LevelManager::currentLevel) {
+    BuildPlayLayer(world);
+    return;
+  }
   auto& turns = world.CreateGameObject("PracticeTurns").AddComponent<PracticeTurns>();
   turns.keeperLevel = gameplay::kPracticeKeeperLevel;
   turns.nextTurnAfter = gameplay::kNextTurnAfter;

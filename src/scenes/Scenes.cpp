@@ -3,14 +3,17 @@
 #include "engine/core/Engine.h"
 #include "meta/RewardMsg.h"
 #include "play/ServiceSeams.h"
+#include "scenes/BoxTemplates.h"
 #include "scenes/DemoRenderScene.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/InitializeScene.h"
 #include "scenes/MapScene.h"
+#include "scenes/PlayLayer.h"
 
 namespace freekick {
 
 void RegisterScenes() {
+  RegisterBoxTemplates();
   engine::SceneManager::Register("Initialize", 0, BuildInitializeScene);
   engine::SceneManager::Register("Map", 1, BuildMapScene);
   engine::SceneManager::Register("GamePlay", 2, BuildGamePlayScene);
@@ -18,6 +21,7 @@ void RegisterScenes() {
   engine::SceneManager::Register("DemoRender", -1, BuildDemoRenderScene);
   engine::SceneManager::Register("DemoSdk", -1, BuildDemoSdkScene);
   engine::SceneManager::Register("DemoFreeKick", -1, BuildDemoFreeKickScene);
+  engine::SceneManager::Register("DemoLevel", -1, BuildDemoLevelScene);
   // Rewards paid in play show on the map's reward pop-up whenever one is open.
   ServiceSeams::ShowReward = [](int amount, ServiceSeams::rewardTypes type) {
     RewardMsg::ShowReward.Raise(amount, type);

@@ -15,7 +15,7 @@ namespace freekick {
 class TempDataFolder : public ::testing::Test {
  protected:
   void SetUp() override {
-    temp_ = std::make_unique<testing_support::TempDir>();
+    temp_ = std::make_unique<::testing_support::TempDir>();
     folder_ = temp_->path();
     engine::Files::SetDataDir(folder_);
   }
@@ -27,7 +27,7 @@ class TempDataFolder : public ::testing::Test {
   std::filesystem::path folder_;
 
  private:
-  std::unique_ptr<testing_support::TempDir> temp_;
+  std::unique_ptr<::testing_support::TempDir> temp_;
 };
 
 }  // namespace freekick

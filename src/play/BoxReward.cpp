@@ -1,0 +1,28 @@
+#include "play/BoxReward.h"
+
+#include "core/GuiManager.h"
+#include "engine/core/Random.h"
+#include "play/ServiceSeams.h"
+
+namespace freekick {
+
+void BoxReward::Struck() {
+  Break();
+  switch (engine::Random::Range(0, 3)) {
+    case 0:
+      GuiManager::SetCoins(GuiManager::coins() + kCoins);
+      ServiceSeams::ShowReward(kCoins, ServiceSeams::rewardTypes::coins);
+      break;
+    case 1:
+      GuiManager::SetHardCoins(GuiManager::hardCoins() + kHardCoins);
+      ServiceSeams::ShowReward(kHardCoins, ServiceSeams::rewardTypes::hardCoins);
+      break;
+    default:
+      GuiManager::SetLives(GuiManager::lives() + kLives);
+      ServiceSeams::ShowReward(kLives, ServiceSeams::rewardTypes::lifes);
+      break;
+  }
+  Vanish();
+}
+
+}  // namespace freekick

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "play/Box.h"
+
+namespace freekick {
+
+// Struck, it pays one random reward (50 coins, 5 hard coins or a life) and vanishes; its collider goes
+// at the first contact, so it pays once.
+class BoxReward : public Box {
+ public:
+  static constexpr int kCoins = 50;
+  static constexpr int kHardCoins = 5;
+  static constexpr int kLives = 1;
+
+ protected:
+  void Struck() override;
+};
+
+}  // namespace freekick
