@@ -36,7 +36,8 @@ void BuildGamePlayScene(engine::World& world) {
   gameplay::BuildKeeper(world, goal, ball);
   gameplay::BuildWall(world, goal);
   gameplay::BuildCameraRig(world);
-  world.CreateGameObject("SoundManager").AddComponent<SoundManager>();
+  // The boot scene's sound manager lives across scenes; a play scene loaded on its own makes one.
+  if (!SoundManager::share) world.CreateGameObject("SoundManager").AddComponent<SoundManager>();
   // A level chosen on the map is played by its rules; a scene opened without one (the physics' own
   // tests and scenarios, the free-kick demo) keeps taking practice turns.
   if (LevelManager::currentLevel) {

@@ -6,8 +6,8 @@ class World;
 
 namespace freekick {
 
-// A bare level map until the real one is built: a button per level in play order (open levels can be
-// played), the endless level's button and the lives counter with its refill countdown.
+// The level map: the scrolling map of levels with its bars, the pre-game screen, the offer panels and
+// hints, the message box, the reward pop-up and the story panels.
 void BuildMapScene(engine::World& world);
 
 }  // namespace freekick

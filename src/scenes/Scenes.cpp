@@ -1,6 +1,8 @@
 #include "scenes/Scenes.h"
 
 #include "engine/core/Engine.h"
+#include "meta/RewardMsg.h"
+#include "play/ServiceSeams.h"
 #include "scenes/BoxTemplates.h"
 #include "scenes/DemoQuestsScene.h"
 #include "scenes/DemoRenderScene.h"
@@ -22,6 +24,10 @@ void RegisterScenes() {
   engine::SceneManager::Register("DemoFreeKick", -1, BuildDemoFreeKickScene);
   engine::SceneManager::Register("DemoLevel", -1, BuildDemoLevelScene);
   engine::SceneManager::Register("DemoQuests", -1, BuildDemoQuestsScene);
+  // Rewards paid in play show on the map's reward pop-up whenever one is open.
+  ServiceSeams::ShowReward = [](int amount, ServiceSeams::rewardTypes type) {
+    RewardMsg::ShowReward.Raise(amount, type);
+  };
 }
 
 }  // namespace freekick

@@ -51,7 +51,11 @@ void Image::Populate(UiPainter& painter, const UiNode& node) {
   Rect r = node.screenRect;
   if (preserveAspect_ && sprite_) r = FitAspect(r, SpritePixels(*sprite_));
   const Color color = drawColor();
-  if (type_ == Type::Simple || fillAmount_ >= 1) {
+  if (type_ == Type::Sliced && texture) {
+    PopulateSliced(painter, node, color);
+    return;
+  }
+  if (type_ != Type::Filled || fillAmount_ >= 1) {
     painter.Add({r.x, r.y}, {r.x + r.width, r.y + r.height}, uvMin, uvMax, color, texture);
     return;
   }
@@ -75,6 +79,34 @@ void Image::Populate(UiPainter& painter, const UiNode& node) {
     uvMax[axis] = uvCut;
   }
   painter.Add(min, max, uvMin, uvMax, color, texture);
+}
+
+void Image::PopulateSliced(UiPainter& painter, const UiNode& node, Color color) const {
+  const Rect& r = node.screenRect;
+  const Texture* texture = sprite_->texture.get();
+  const Vector2 uvMin = sprite_->uvMin, uvMax = sprite_->uvMax;
+  const Vector2 pixels = SpritePixels(*sprite_);
+  const Vector2 uvPerPixel{pixels.x > 0 ? (uvMax.x - uvMin.x) / pixels.x : 0,
+                           pixels.y > 0 ? (uvMax.y - uvMin.y) / pixels.y : 0};
+  // Screen pixels of the borders, shrunk together along an axis the rect is too small for.
+  const float unit = node.pixelsPerUnit() * borderScale_;
+  Vector4 b = border_ * unit;
+  const float fitX = b.x + b.z > r.width && b.x + b.z > 0 ? r.width / (b.x + b.z) : 1;
+  const float fitY = b.y + b.w > r.height && b.y + b.w > 0 ? r.height / (b.y + b.w) : 1;
+  b *= Vector4{fitX, fitY, fitX, fitY};
+  const float xs[4] = {r.x, r.x + b.x, r.x + r.width - b.z, r.x + r.width};
+  const float ys[4] = {r.y, r.y + b.y, r.y + r.height - b.w, r.y + r.height};
+  const float us[4] = {uvMin.x, uvMin.x + border_.x * uvPerPixel.x, uvMax.x - border_.z * uvPerPixel.x,
+                       uvMax.x};
+  const float vs[4] = {uvMin.y, uvMin.y + border_.y * uvPerPixel.y, uvMax.y - border_.w * uvPerPixel.y,
+                       uvMax.y};
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row]) continue;
+      painter.Add({xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}, {us[col], vs[row]},
+                  {us[col + 1], vs[row + 1]}, color, texture);
+    }
+  }
 }
 
 // Quads are axis-aligned, so the sweep is drawn as thin columns: along one column the angle around

@@ -8,10 +8,12 @@
 namespace engine {
 
 // A sprite (white when none) tinted by the colour. A filled image shows only `fillAmount` of
-// itself: from one edge (horizontal, vertical) or as a sweep around its centre (radial).
+// itself: from one edge (horizontal, vertical) or as a sweep around its centre (radial). A sliced
+// image keeps its sprite's borders at their size and stretches only the middle (nine-slice panels and
+// buttons).
 class Image : public Graphic {
  public:
-  enum class Type { Simple, Filled };
+  enum class Type { Simple, Filled, Sliced };
   enum class FillMethod { Horizontal, Vertical, Radial360 };
   // Where the fill starts. Horizontal: Left or Right; vertical: Bottom or Top; radial: the edge the
   // sweep starts from.
@@ -30,6 +32,12 @@ class Image : public Graphic {
   void SetFillAmount(float amount) { fillAmount_ = Mathf::Clamp01(amount); }
   bool fillClockwise() const { return fillClockwise_; }
   void SetFillClockwise(bool clockwise) { fillClockwise_ = clockwise; }
+  // Sliced: the sprite's borders in its pixels (left, bottom, right, top), drawn at that many canvas
+  // units times the border scale. Borders that do not fit the rect shrink together.
+  Vector4 border() const { return border_; }
+  void SetBorder(Vector4 border) { border_ = border; }
+  float borderScale() const { return borderScale_; }
+  void SetBorderScale(float scale) { borderScale_ = scale; }
   // Draws the sprite at its own aspect ratio, centred in the rect.
   bool preserveAspect() const { return preserveAspect_; }
   void SetPreserveAspect(bool value) { preserveAspect_ = value; }
@@ -41,6 +49,7 @@ class Image : public Graphic {
  private:
   void PopulateRadial(UiPainter& painter, const Rect& r, Vector2 uvMin, Vector2 uvMax, Color color,
                       const Texture* texture) const;
+  void PopulateSliced(UiPainter& painter, const UiNode& node, Color color) const;
 
   std::shared_ptr<Sprite> sprite_;
   Type type_ = Type::Simple;
@@ -49,6 +58,8 @@ class Image : public Graphic {
   float fillAmount_ = 1;
   bool fillClockwise_ = true;
   bool preserveAspect_ = false;
+  Vector4 border_{0, 0, 0, 0};
+  float borderScale_ = 1;
 };
 
 }  // namespace engine

@@ -116,5 +116,30 @@ TEST_F(ImageTest, RadialFillSweepsFromItsOriginEdge) {
   }
 }
 
+TEST_F(ImageTest, SlicedImageKeepsItsBordersAndStretchesTheMiddle) {
+  // A 64x32 sprite with 16-pixel borders on a 400x200-unit rect (200x100 pixels): one unit is half a
+  // pixel, so the borders are 8 pixels wide.
+  auto texture = Texture::FromPixels(64, 32, std::vector<std::uint8_t>(64 * 32 * 4, 255), "sliced");
+  image->SetSprite(std::make_shared<Sprite>(Sprite{texture, {0, 0}, {1, 1}, "sliced"}));
+  image->SetType(Image::Type::Sliced);
+  image->SetBorder({16, 16, 16, 16});
+  const auto& quads = Draw();
+  ASSERT_EQ(quads.size(), 9u);
+  EXPECT_EQ(quads[0].min, Vector2(170, 430));  // lower-left corner
+  EXPECT_EQ(quads[0].max, Vector2(178, 438));
+  EXPECT_EQ(quads[0].uvMax, Vector2(0.25f, 0.5f));
+  EXPECT_EQ(quads[4].min, Vector2(178, 438));  // the middle
+  EXPECT_EQ(quads[4].max, Vector2(362, 522));
+  EXPECT_EQ(quads[8].max, Vector2(370, 530));
+  EXPECT_FLOAT_EQ(Area(quads), 200 * 100);
+
+  // Borders wider than the rect shrink together, and no empty middle is drawn.
+  image->SetBorderScale(20);
+  const auto& squeezed = Draw();
+  ASSERT_EQ(squeezed.size(), 4u);
+  EXPECT_EQ(squeezed[0].max, Vector2(270, 480));
+  EXPECT_FLOAT_EQ(Area(squeezed), 200 * 100);
+}
+
 }  // namespace
 }  // namespace engine::test

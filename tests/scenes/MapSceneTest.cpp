@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+
+#include "core/Sentences.h"
+#include "engine/TempDir.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Assets.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+#include "engine/ui/RectTransform.h"
+#include "meta/LevelSetter.h"
+#include "meta/PanelManager.h"
+#include "meta/PreGameSetter.h"
+#include "meta/ScrollSetter.h"
+#include "meta/StoryManager.h"
+#include "meta/TweenAnimation.h"
+#include "play/LevelManager.h"
+#include "scenes/MapScene.h"
+
+namespace freekick {
+namespace {
+
+// The map built from the shipped level records: the authoring checks that used to be done by hand.
+class MapSceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* shipped = std::getenv("FREEKICK_ASSETS");
+    if (!shipped) GTEST_SKIP() << "FREEKICK_ASSETS names the built assets when run by ctest";
+    savedRoot_ = engine::Assets::root();
+    engine::Assets::SetRoot(shipped);
+    engine::Files::SetDataDir(data_.path());
+    engine::Preferences::Reload();
+    LevelManager::Unload();
+    world_ = std::make_unique<engine::World>();
+    engine::SceneManager::Register("Map", 1, BuildMapScene);
+    engine::SceneManager::LoadScene("Map");
+    world_->Step(1.0 / 60);
+  }
+  void TearDown() override {
+    if (!world_) return;
+    world_.reset();
+    LevelManager::Unload();
+    engine::Files::ResetDataDir();
+    engine::Preferences::Reload();
+    engine::Assets::SetRoot(savedRoot_);
+  }
+  engine::World& world() { return *world_; }
+
+ private:
+  testing_support::TempDir data_;
+  std::filesystem::path savedRoot_;
+  std::unique_ptr<engine::World> world_;
+};
+
+TEST_F(MapSceneTest, EveryLevelHasOneNodeAndStoryNodesFollowThePlayOrder) {
+  std::map<std::string, LevelSetter*> nodes;
+  for (LevelSetter* node : world().FindObjectsOfType<LevelSetter>(true)) {
+    ASSERT_TRUE(node->level);
+    EXPECT_EQ(node->gameObject().name(), node->level->levelId);
+    EXPECT_TRUE(nodes.emplace(node->level->levelId, node).second) << "two nodes for " << node->level->levelId;
+  }
+  int story = 0;
+  int events = 0;
+  for (const auto& level : LevelManager::levels()) {
+    SCOPED_TRACE(level->levelId);
+    auto it = nodes.find(level->levelId);
+    if (level->unlimited) {
+      EXPECT_EQ(it, nodes.end());
+      continue;
+    }
+    ASSERT_NE(it, nodes.end());
+    EXPECT_EQ(it->second->isEventNode(), level->isEvent());
+    if (level->isEvent()) {
+      ++events;
+      continue;
+    }
+    EXPECT_EQ(it->second->index, story++);
+    ASSERT_EQ(it->second->starsToggle.size(), 3u);
+    EXPECT_TRUE(it->second->eventScale);  // the glow round the level to play next
+  }
+  EXPECT_EQ(story, 60);
+  EXPECT_GT(events, 0);
+
+  // The scroller knows every node, and the first level's node is its first.
+  auto* scroll = world().FindObjectOfType<ScrollSetter>(true);
+  ASSERT_TRUE(scroll);
+  EXPECT_EQ(scroll->levels.size(), nodes.size());
+  EXPECT_EQ(scroll->levels.front()->level->levelId, "Level000");
+  EXPECT_EQ(scroll->GetCurrentLevelPos(),
+            &*scroll->levels.front()->gameObject().GetComponent<engine::RectTransform>());
+}
+
+TEST_F(MapSceneTest, EveryStoryTheLevelsCanAskForHasAPanelWithItsCaption) {
+  auto* stories = world().FindObjectOfType<StoryManager>(true);
+  ASSERT_TRUE(stories);
+  std::map<std::string, int> phrases;
+  for (const StoryManager::Story& story : stories->stories) {
+    ASSERT_TRUE(story.panel && story.anim);
+    const auto* caption = story.anim->gameObject().GetComponent<Sentences>();
+    ASSERT_TRUE(caption);
+    phrases[story.id] = caption->idPhrase;
+  }
+  const std::map<std::string, int> expected = {
+      {"Start1", 120}, {"Events", 121}, {"End1", 122},   {"Start2", 123}, {"End2", 124},
+      {"Start3", 125}, {"End3", 126},   {"Start4", 127}, {"End4", 128},   {"StartEnd", 129}};
+  EXPECT_EQ(phrases, expected);
+}
+
+TEST_F(MapSceneTest, ThePanelsAreInPlaceAndEveryPanelThePlayerMustAnswerBlocksTheAutomaticOpening) {
+  auto* panels = world().FindObjectOfType<PanelManager>(true);
+  auto* scroll = world().FindObjectOfType<ScrollSetter>(true);
+  auto* preGame = world().FindObjectOfType<PreGameSetter>(true);
+  ASSERT_TRUE(panels && scroll && preGame);
+  const std::set<engine::GameObject*> blocking(scroll->dontOpenWithThisPanels.begin(),
+                                               scroll->dontOpenWithThisPanels.end());
+  for (engine::GameObject* panel :
+       {panels->livesPanel, panels->coinsPanel, panels->hardCoinsPanel, panels->ticketsPanel,
+        panels->customizeMsgPanel, panels->rouletteMsgPanel, panels->changeControlMsgPanel}) {
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->activeSelf()) << panel->name();
+    EXPECT_TRUE(blocking.count(panel)) << panel->name();
+  }
+  EXPECT_FALSE(panels->ticketsPanel->transform().parent()->gameObject().activeSelf());
+  ASSERT_TRUE(preGame->panel && preGame->loadingPanel && preGame->levelName && preGame->targets);
+  EXPECT_EQ(preGame->stars.size(), 3u);
+  EXPECT_FALSE(preGame->panel->activeSelf());
+}
+
+}  // namespace
+}  // namespace freekick
