@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Assets.h"
+#include "meta/MsgManager.h"
 #include "quests/QuestText.h"
 #include "services/AnalyticsManager.h"
 
@@ -17,11 +18,6 @@ namespace {
 std::optional<std::vector<QuestInfo>>& Pool() {
   static std::optional<std::vector<QuestInfo>> pool;
   return pool;
-}
-
-QuestManager::MessageSink& Messages() {
-  static QuestManager::MessageSink sink;
-  return sink;
 }
 
 std::string SlotKey(std::string_view prefix, int index) {
@@ -34,11 +30,6 @@ void SendQuestEvent(std::string_view category, const std::string& questId) {
     return;
   }
   AnalyticsManager::instance->SendEvent(category, questId, "", -1);
-}
-
-void SendMsg(const std::string& text) {
-  engine::Log::Infof("Quest message: {}", text);
-  if (Messages()) Messages()(text);
 }
 
 }  // namespace
@@ -60,10 +51,6 @@ void QuestManager::SetQuests(std::vector<QuestInfo> pool) {
 
 void QuestManager::UnloadQuests() {
   Pool().reset();
-}
-
-void QuestManager::SetMessageSink(MessageSink sink) {
-  Messages() = std::move(sink);
 }
 
 const QuestInfo* QuestManager::GetQuestInfoById(std::string_view id) {
@@ -148,7 +135,8 @@ void QuestManager::Quest::ClaimReward() {
   } else {
     GuiManager::SetHardCoins(GuiManager::hardCoins() + quest.reward);
   }
-  SendMsg(QuestText::ReplaceAll(QuestText::Phrase(lives ? 38 : 35), "#VAR#", std::to_string(quest.reward)));
+  MsgManager::SendMsg(
+      QuestText::ReplaceAll(QuestText::Phrase(lives ? 38 : 35), "#VAR#", std::to_string(quest.reward)));
   SendQuestEvent("Quest - Claim Reward", questId());
   ResetSlot();
   GenerateQuest(index);

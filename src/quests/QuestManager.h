@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,11 +70,6 @@ class QuestManager {
   // Draws a quest into the slot, weighted by the quests' draw thresholds and never one that any slot
   // holds (the drawn slot included); with no candidate the slot keeps what it has.
   static void GenerateQuest(int index);
-
-  // Where a claim's message goes. The map's message box (MsgManager.SendMsg) is not in the game yet;
-  // until it is set here the message is only logged.
-  using MessageSink = std::function<void(const std::string&)>;
-  static void SetMessageSink(MessageSink sink);
 };
 
 }  // namespace freekick

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "meta/TimeEvent.h"
 #include "quests/QuestSetterInGame.h"
 #include "quests/QuestWidgets.h"
 
@@ -16,6 +17,8 @@ using engine::Vector2;
 using W = QuestWidgets;
 
 constexpr Color kBanner{0.09f, 0.2f, 0.42f, 0.93f};
+// Game time, so slow motion keeps it open longer.
+constexpr float kShownSeconds = 2.5f;
 constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kLeft{0, 0.5f};
 
@@ -38,8 +41,13 @@ engine::GameObject& BuildQuestPopup(engine::GameObject& canvas) {
   setter.barAmount =
       &W::Label("QuestPopupSteps", setter.progressBar->gameObject(), kCentre, {740, 50}, {0, 0}, 36);
 
+  // It closes itself a while after each opening, or at a tap.
   engine::GameObject* shown = &banner.gameObject();
   banner.gameObject().AddComponent<engine::Button>().onClick.Add(shown, [shown] { shown->SetActive(false); });
+  auto& close = banner.gameObject().AddComponent<TimeEvent>();
+  close.time = kShownSeconds;
+  close.invokeAt = TimeEvent::magicMethods::OnEnable;
+  close.OnTimeEnd.Add(shown, [shown] { shown->SetActive(false); });
   banner.gameObject().SetActive(false);
   return host;
 }

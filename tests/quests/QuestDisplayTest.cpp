@@ -166,7 +166,7 @@ TEST_F(QuestDisplayTest, ACardWhoseSlotFindsNoQuestShowsNothingNew) {
   EXPECT_EQ(SpriteOf(Card(2).icon), "(none)");
 }
 
-TEST_F(QuestDisplayTest, ThePopUpShowsReportsOneAtATimeAsItCloses) {
+TEST_F(QuestDisplayTest, ThePopUpShowsReportsOneAtATimeAsItClosesByTimeOrTap) {
   SetSlot(0, "bullseye_two", 0);
   SetSlot(1, "goals_five", 3);
   const auto* setter = BuildQuestPopup(*canvas).GetComponent<QuestSetterInGame>();
@@ -193,9 +193,13 @@ TEST_F(QuestDisplayTest, ThePopUpShowsReportsOneAtATimeAsItCloses) {
   EXPECT_EQ(setter->barAmount->text(), "2/2");
   EXPECT_EQ(SpriteOf(setter->icon), "Icons/Quests/bullseye");
 
-  popup->SetActive(false);
+  // Untouched, it closes itself 2.5 s of game time after it opened, and each report opens it once.
+  Frames(140);
+  EXPECT_TRUE(popup->activeSelf());
+  Frames(20);
+  EXPECT_FALSE(popup->activeSelf());
   Frames(3);
-  EXPECT_FALSE(popup->activeSelf()) << "each report opens it once";
+  EXPECT_FALSE(popup->activeSelf());
 }
 
 }  // namespace

@@ -9,13 +9,15 @@
 #include "core/WorldFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "meta/MsgManager.h"
 #include "quests/QuestManager.h"
 #include "services/AnalyticsManager.h"
 
 namespace freekick {
 
-// A world with the shipped phrase file and a dictionary, an analytics manager whose events are kept,
-// a quest pool of the test's own records, and a record of the three slot events.
+// A world with the shipped phrase file and a dictionary, an analytics manager whose events and a
+// message box whose messages are kept, a quest pool of the test's own records, and a record of the three slot
+// events.
 class QuestFixture : public WorldFixture {
  protected:
   struct SlotEvent {
@@ -33,7 +35,8 @@ class QuestFixture : public WorldFixture {
     QuestManager::UnloadQuests();
     engine::Random::InitState(7);
     AnalyticsManager::SetSink([this](const AnalyticsEvent& e) { analytics.push_back(e); });
-    QuestManager::SetMessageSink([this](const std::string& text) { messages.push_back(text); });
+    messageSubscription_ =
+        MsgManager::OnShowMsg.Add([this](const std::string& text) { messages.push_back(text); });
     engine::GameObject& services = world().CreateGameObject("Services");
     services.AddComponent<SentencesReader>();
     services.AddComponent<AnalyticsManager>();
@@ -53,7 +56,7 @@ class QuestFixture : public WorldFixture {
     QuestManager::OnProgressQuest.Remove(subscriptions_[0]);
     QuestManager::OnCompleteQuest.Remove(subscriptions_[1]);
     QuestManager::OnEndQuest.Remove(subscriptions_[2]);
-    QuestManager::SetMessageSink(nullptr);
+    MsgManager::OnShowMsg.Remove(messageSubscription_);
     AnalyticsManager::SetSink(nullptr);
     QuestManager::UnloadQuests();
     WorldFixture::TearDown();
@@ -92,6 +95,7 @@ class QuestFixture : public WorldFixture {
 
  private:
   std::vector<engine::Event<QuestManager::slots>::Subscription> subscriptions_;
+  MsgManager::EventHandlerS::Subscription messageSubscription_ = 0;
 };
 
 }  // namespace freekick
