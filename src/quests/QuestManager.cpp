@@ -9,7 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Assets.h"
 #include "meta/MsgManager.h"
-#include "quests/QuestText.h"
+#include "meta/Phrase.h"
 #include "services/AnalyticsManager.h"
 
 namespace freekick {
@@ -135,8 +135,7 @@ void QuestManager::Quest::ClaimReward() {
   } else {
     GuiManager::SetHardCoins(GuiManager::hardCoins() + quest.reward);
   }
-  MsgManager::SendMsg(
-      QuestText::ReplaceAll(QuestText::Phrase(lives ? 38 : 35), "#VAR#", std::to_string(quest.reward)));
+  MsgManager::SendMsg(Phrase::WithVar(lives ? 38 : 35, std::to_string(quest.reward)));
   SendQuestEvent("Quest - Claim Reward", questId());
   ResetSlot();
   GenerateQuest(index);

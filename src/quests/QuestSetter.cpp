@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "quests/QuestText.h"
+#include "meta/Phrase.h"
 
 namespace freekick {
 namespace {
@@ -38,8 +38,7 @@ void QuestSetter::SetSkin() {
   const bool completed = QuestManager::GetQuestByIndex(static_cast<int>(slot)).IsCompleted();
   const bool lives = quest->rewardType == QuestInfo::rewards::lives;
   if (rewardAmount) rewardAmount->SetText("+" + std::to_string(quest->reward));
-  if (rewardTextButton)
-    rewardTextButton->SetText(QuestText::Phrase(completed ? kClaimPhrase : kInProgressPhrase));
+  if (rewardTextButton) rewardTextButton->SetText(Phrase::Text(completed ? kClaimPhrase : kInProgressPhrase));
   if (rewardIcon) rewardIcon->SetSprite(UiSprite(lives ? "vidas" : "balonoro"));
   engine::Image* buttonImage = rewardButton ? rewardButton->GetComponent<engine::Image>() : nullptr;
   if (buttonImage) buttonImage->SetSprite(UiSprite(completed ? "accept" : "reward"));

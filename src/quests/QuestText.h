@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "physics/Area.h"
 
@@ -9,13 +8,9 @@ namespace freekick {
 
 class QuestInfo;
 
-// The texts quests show: phrases in the current language, with their placeholders filled.
+// The texts quests show: their phrase in the current language, with the placeholders filled.
 class QuestText {
  public:
-  // The phrase in the current language; empty (and logged) before the dictionary exists.
-  static std::string Phrase(int idPhrase);
-  // Every `marker` in `text` replaced by `with`.
-  static std::string ReplaceAll(std::string text, std::string_view marker, std::string_view with);
   // The phrase that names a goal area in quest texts; 0 for Normal, whose placeholder becomes empty.
   static int AreaPhrase(Area area);
   // The quest's text: its phrase (or its own name when it has none) with "#ITEM#", "#VAR#" and
