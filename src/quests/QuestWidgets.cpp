@@ -2,6 +2,7 @@
 
 #include "core/Sentences.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -9,8 +10,8 @@
 namespace freekick {
 namespace {
 
-constexpr engine::Color kTrack{0.1f, 0.14f, 0.22f, 0.9f};
-constexpr engine::Color kFill{0.27f, 0.8f, 0.35f, 1};
+// The generated progress bar's ends.
+constexpr float kBarBorder = 24;
 
 }  // namespace
 
@@ -33,10 +34,23 @@ engine::Image& QuestWidgets::Picture(const std::string& name, engine::GameObject
   return image;
 }
 
+engine::Image& QuestWidgets::Sliced(const std::string& name, engine::GameObject& parent,
+                                    engine::Vector2 anchor, engine::Vector2 size, engine::Vector2 position,
+                                    const std::string& sprite, float border, float scale,
+                                    engine::Color color) {
+  engine::Image& image = Picture(name, parent, anchor, size, position, color);
+  image.SetSprite(engine::Sprite::Load(sprite));
+  image.SetType(engine::Image::Type::Sliced);
+  image.SetBorder({border, border, border, border});
+  image.SetBorderScale(scale);
+  return image;
+}
+
 engine::Text& QuestWidgets::Label(const std::string& name, engine::GameObject& parent, engine::Vector2 anchor,
                                   engine::Vector2 size, engine::Vector2 position, int fontSize,
-                                  engine::TextAnchor alignment) {
+                                  engine::TextAnchor alignment, engine::Color color) {
   engine::Text& text = Element(name, parent, anchor, size, position).AddComponent<engine::Text>();
+  text.SetColor(color);
   text.SetFontSize(fontSize);
   text.SetAlignment(alignment);
   text.SetRaycastTarget(false);
@@ -56,9 +70,11 @@ engine::Text& QuestWidgets::Phrase(const std::string& name, engine::GameObject& 
 
 engine::Image& QuestWidgets::Bar(const std::string& name, engine::GameObject& parent, engine::Vector2 anchor,
                                  engine::Vector2 size, engine::Vector2 position) {
-  engine::Image& track = Picture(name, parent, anchor, size, position, kTrack);
+  engine::Image& track = Sliced(name, parent, anchor, size, position, "UI/progress_back", kBarBorder);
   track.SetRaycastTarget(false);
-  engine::Image& fill = Picture(name + "Fill", track.gameObject(), {0.5f, 0.5f}, size, {0, 0}, kFill);
+  engine::Image& fill =
+      Picture(name + "Fill", track.gameObject(), {0.5f, 0.5f}, size, {0, 0}, engine::Color::White());
+  fill.SetSprite(engine::Sprite::Load("UI/progress_fill"));
   fill.SetRaycastTarget(false);
   fill.SetType(engine::Image::Type::Filled);
   fill.SetFillMethod(engine::Image::FillMethod::Horizontal);

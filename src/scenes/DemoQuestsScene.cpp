@@ -4,13 +4,11 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "quests/QuestHelper.h"
 #include "quests/QuestManager.h"
-#include "quests/QuestPanel.h"
 #include "quests/QuestPopup.h"
-#include "quests/QuestWidgets.h"
+#include "scenes/MapQuests.h"
+#include "scenes/UiKit.h"
 
 namespace freekick {
 namespace {
@@ -23,16 +21,18 @@ constexpr float kPanelSeconds = 1.5f;
 // pop-up.
 class DemoQuestsDirector : public engine::Behaviour {
  public:
-  engine::GameObject* panel = nullptr;
-  // The map's quest helper, woken once the dictionary has loaded (the boot scene does that in the game).
-  engine::GameObject* map = nullptr;
-
+  // Builds the screens once the dictionary, which starts first, has loaded the phrases: in the game
+  // the boot scene has done that long before the map is built.
   void Start() override {
-    map->SetActive(true);
+    engine::GameObject& canvas = ui::Canvas(world(), "Canvas");
+    BuildQuestPopup(canvas);
+    panel = BuildMapQuests(ui::Canvas(world(), "PanelsCanvas", 10), canvas, {-150, 280}).questPanel;
     StartCoroutine(Play());
   }
 
  private:
+  engine::GameObject* panel = nullptr;
+
   engine::Routine Play() {
     co_await engine::WaitForSeconds(kClaimSeconds);
     for (int i = 0; i < QuestManager::kSlotCount; ++i) {
@@ -57,28 +57,11 @@ class DemoQuestsDirector : public engine::Behaviour {
 
 void BuildDemoQuestsScene(engine::World& world) {
   engine::World::BuildScope build(world);
-  world.CreateGameObject("Dictionary").AddComponent<SentencesReader>();
+  if (!SentencesReader::instance) world.CreateGameObject("Dictionary").AddComponent<SentencesReader>();
   world.CreateGameObject("Main Camera")
       .AddComponent<engine::Camera>()
-      .SetBackgroundColor({0.2f, 0.55f, 0.3f, 1});
-
-  engine::GameObject& canvas = world.CreateGameObject("Canvas");
-  canvas.AddComponent<engine::Canvas>();
-  engine::GameObject& questsButton =
-      QuestWidgets::Picture("QuestsButton", canvas, {0, 1}, {260, 110}, {170, -90}, {0.95f, 0.75f, 0.15f, 1})
-          .gameObject();
-  QuestWidgets::Phrase("QuestsButtonText", questsButton, {0.5f, 0.5f}, {240, 100}, {0, 0}, 44, 7);
-  BuildQuestPopup(canvas);
-  engine::GameObject& panel = BuildQuestPanel(canvas);
-
-  engine::GameObject& map = world.CreateGameObject("QuestHelper");
-  map.SetActive(false);
-  QuestHelper& helper = map.AddComponent<QuestHelper>();
-  helper.questPanel = &panel;
-  helper.questAlert = &BuildQuestAlert(questsButton);
-  DemoQuestsDirector& director = world.CreateGameObject("Director").AddComponent<DemoQuestsDirector>();
-  director.panel = &panel;
-  director.map = &map;
+      .SetBackgroundColor({0.1f, 0.42f, 0.2f, 1});
+  world.CreateGameObject("Director").AddComponent<DemoQuestsDirector>();
 }
 
 }  // namespace freekick

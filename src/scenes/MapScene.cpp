@@ -15,6 +15,7 @@
 #include "scenes/MapHud.h"
 #include "scenes/MapNodes.h"
 #include "scenes/MapPanels.h"
+#include "scenes/MapQuests.h"
 #include "scenes/MetaKit.h"
 #include "scenes/OrientationFit.h"
 #include "scenes/PreGamePanel.h"
@@ -61,6 +62,9 @@ void BuildMapScene(engine::World& world) {
   engine::GameObject* settings = nullptr;
   PanelManager& manager = BuildMapPanels(panels, settings);
   BuildStoryPanels(MenuCanvas(world, "StoryCanvas", 20));
+  // The quests button sits at the map's right edge, just above the bottom bar; their panel opens under
+  // the other panels, so the pre-game screen the map opens by itself comes first.
+  BuildMapQuests(MenuCanvas(world, "QuestsCanvas", 5), map, {-150, kBottomBar + 80});
 
   // Any panel the player must deal with first keeps the map from opening a level by itself.
   scroll.dontOpenWithThisPanels = {

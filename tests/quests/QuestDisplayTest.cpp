@@ -19,7 +19,7 @@ namespace {
 
 using slots = QuestManager::slots;
 
-// The map's quests panel and the play scene's pop-up as their prefabs build them, over a pool of the
+// The map's quest cards and the play scene's pop-up as their prefabs build them, over a pool of the
 // test's own and the generated sprites of the build.
 class QuestDisplayTest : public QuestFixture {
  protected:
@@ -45,6 +45,13 @@ class QuestDisplayTest : public QuestFixture {
     canvas->AddComponent<engine::Canvas>();
   }
 
+  // The cards in a window of their own, built hidden as the map's panel is.
+  engine::GameObject& Panel() {
+    engine::GameObject& window = world().CreateGameObject("QuestPanel", &canvas->transform());
+    window.SetActive(false);
+    BuildQuestCards(window);
+    return window;
+  }
   QuestSetter& Card(int index) {
     return *world().Find("QuestCard" + std::to_string(index))->GetComponent<QuestSetter>();
   }
@@ -110,7 +117,7 @@ TEST_F(QuestDisplayTest, ACardShowsItsQuestRewardAndWhetherItCanBeClaimed) {
       {"points_many", 360, "Quest points_many", "360/900", 0.4f, "+7", "UIReferences/balonoro", "In progress",
        "UIReferences/reward", "Icons/Quests/points"},
   };
-  engine::GameObject* panel = &BuildQuestPanel(*canvas);
+  engine::GameObject* panel = &Panel();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
     SetSlot(1, c.id, c.step);
@@ -134,7 +141,7 @@ TEST_F(QuestDisplayTest, AClaimOnTheMapPaysRedrawsAndBadgesOnlyItsOwnCard) {
   SetSlot(1, "points_many", 10);
   SetSlot(2, "bullseye_two", 0);
   GuiManager::SetLives(9);
-  BuildQuestPanel(*canvas).SetActive(true);
+  Panel().SetActive(true);
   Frames(1);
   const std::string untouched = Card(1).questName->text();
 
@@ -159,7 +166,7 @@ TEST_F(QuestDisplayTest, AClaimOnTheMapPaysRedrawsAndBadgesOnlyItsOwnCard) {
 
 TEST_F(QuestDisplayTest, ACardWhoseSlotFindsNoQuestShowsNothingNew) {
   SetSlot(2, "retired_quest", 3);
-  BuildQuestPanel(*canvas).SetActive(true);
+  Panel().SetActive(true);
   Frames(1);
   EXPECT_EQ(Card(2).questName->text(), "");
   EXPECT_EQ(Card(2).barAmount->text(), "");
