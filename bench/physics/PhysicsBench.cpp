@@ -32,10 +32,7 @@ void BM_TenShotsHeadless(benchmark::State& state) {
   int reports = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    engine::Random::InitState(3);
-    engine::Input::Reset();
-    engine::Screen::SetSize(540, 960);
-    freekick::PlayInputs::Restore();
+    freekick::testing_support::ResetPlayState(3);
     auto world = std::make_unique<engine::World>();
     int seen = 0;
     auto sub = freekick::GoalDetermine::EventFinishShoot.Add([&](bool, freekick::Area) { ++seen; });
@@ -44,8 +41,7 @@ void BM_TenShotsHeadless(benchmark::State& state) {
     freekick::BuildGamePlayScene(*world);
     int frames = 0;
     auto step = [&] {
-      engine::Input::BeginFrame();
-      world->Step(kFrame);
+      freekick::testing_support::HeadlessFrame(*world);
       ++frames;
     };
     const Vector2 size{540, 960};

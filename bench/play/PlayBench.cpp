@@ -37,10 +37,7 @@ void BM_TenShotAttemptHeadless(benchmark::State& state) {
   auto resultSubscription = freekick::HudSetter::OnShowResult.Add([&](bool, int) { ++results; });
   for (auto _ : state) {
     state.PauseTiming();
-    engine::Random::InitState(5);
-    engine::Input::Reset();
-    engine::Screen::SetSize(540, 960);
-    freekick::PlayInputs::Restore();
+    freekick::testing_support::ResetPlayState(5);
     freekick::GuiManager::SetLives(freekick::GuiManager::maxLives);
     // Level014: ten shots against keeper 4 with a wall and random spots; no score ends it early
     // unless it reaches the top threshold.
@@ -52,8 +49,7 @@ void BM_TenShotAttemptHeadless(benchmark::State& state) {
     freekick::BuildGamePlayScene(*world);
     int frames = 0;
     auto step = [&] {
-      engine::Input::BeginFrame();
-      world->Step(kFrame);
+      freekick::testing_support::HeadlessFrame(*world);
       ++frames;
     };
     const Vector2 size{540, 960};

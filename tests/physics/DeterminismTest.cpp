@@ -41,17 +41,11 @@ struct PathRun {
 PathRun PlayThreeShots(std::uint64_t seed) {
   const ::testing_support::TempDir data;
   engine::Files::SetDataDir(data.path());
-  engine::Random::InitState(seed);
-  engine::Input::Reset();
-  engine::Screen::SetSize(540, 960);
-  PlayInputs::Restore();
+  testing_support::ResetPlayState(seed);
   engine::World world;
   BuildGamePlayScene(world);
   auto& hasher = world.CreateGameObject("Hasher").AddComponent<PathHasher>();
-  auto step = [&world] {
-    engine::Input::BeginFrame();
-    world.Step(1.0 / 60.0);
-  };
+  auto step = [&world] { testing_support::HeadlessFrame(world); };
   const Vector2 size{540, 960};
   const std::pair<Vector2, Vector2> swipes[] = {
       {{0.5f, 0.15f}, {0.5f, 0.5f}}, {{0.45f, 0.1f}, {0.75f, 0.6f}}, {{0.55f, 0.1f}, {0.2f, 0.55f}}};

@@ -6,6 +6,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "physics/PlayInputs.h"
+#include "physics/SwipeFeed.h"
 
 namespace freekick::testing_support {
 
@@ -15,10 +16,7 @@ class PhysicsFixture : public ::testing_support::TestWorld {
  protected:
   PhysicsFixture() {
     engine::Files::SetDataDir(data_.path());
-    engine::Random::InitState(1);
-    engine::Input::Reset();
-    engine::Screen::SetSize(540, 960);
-    PlayInputs::Restore();
+    ResetPlayState(1);
   }
   ~PhysicsFixture() override {
     engine::Input::Reset();

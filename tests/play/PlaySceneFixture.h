@@ -28,10 +28,7 @@ class PlaySceneFixture : public TempDataFolder {
 
   void SetUp() override {
     TempDataFolder::SetUp();
-    engine::Random::InitState(1);
-    engine::Input::Reset();
-    engine::Screen::SetSize(540, 960);
-    PlayInputs::Restore();
+    testing_support::ResetPlayState(1);
     ServiceSeams::Reset();
     LevelManager::Unload();
     GuiManager::UnloadLists();
@@ -66,10 +63,7 @@ class PlaySceneFixture : public TempDataFolder {
     Frames(2);
   }
   void Frames(int count) {
-    for (int i = 0; i < count; ++i) {
-      engine::Input::BeginFrame();
-      world->Step(kFrame);
-    }
+    for (int i = 0; i < count; ++i) testing_support::HeadlessFrame(*world);
   }
   void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
   // From and to in fractions of the screen, origin bottom left.
