@@ -5,6 +5,13 @@
 #include "engine/core/GameObject.h"
 
 namespace engine {
+namespace {
+// Per-axis division that maps a zero scale to zero instead of infinity.
+Vector3 DivideOrZero(const Vector3& a, const Vector3& b) {
+  auto div = [](float x, float y) { return y == 0.0f ? 0.0f : x / y; };
+  return {div(a.x, b.x), div(a.y, b.y), div(a.z, b.z)};
+}
+}  // namespace
 
 void Transform::SetLocalPosition(const Vector3& p) {
   localPosition_ = p;
@@ -27,7 +34,9 @@ Matrix4 Transform::localToWorldMatrix() const {
   return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
-Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Matrix4 Transform::worldToLocalMatrix() const {
+  return glm::inverse(localToWorldMatrix());
+}
 
 Vector3 Transform::position() const {
   return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
@@ -45,7 +54,9 @@ void Transform::SetRotation(const Quaternion& q) {
   SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
 
-Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+Vector3 Transform::lossyScale() const {
+  return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
   const Vector3 local = localPosition_ + localRotation_ * (localScale_ * p);
@@ -55,9 +66,7 @@ Vector3 Transform::TransformPoint(const Vector3& p) const {
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
   const Vector3 inParent = parent_ ? parent_->InverseTransformPoint(p) : p;
   const Vector3 unrotated = glm::inverse(localRotation_) * (inParent - localPosition_);
-  auto safeDiv = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
-  return {safeDiv(unrotated.x, localScale_.x), safeDiv(unrotated.y, localScale_.y),
-          safeDiv(unrotated.z, localScale_.z)};
+  return DivideOrZero(unrotated, localScale_);
 }
 
 Vector3 Transform::TransformVector(const Vector3& v) const {
@@ -68,9 +77,7 @@ Vector3 Transform::TransformVector(const Vector3& v) const {
 Vector3 Transform::InverseTransformVector(const Vector3& v) const {
   const Vector3 inParent = parent_ ? parent_->InverseTransformVector(v) : v;
   const Vector3 unrotated = glm::inverse(localRotation_) * inParent;
-  auto safeDiv = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
-  return {safeDiv(unrotated.x, localScale_.x), safeDiv(unrotated.y, localScale_.y),
-          safeDiv(unrotated.z, localScale_.z)};
+  return DivideOrZero(unrotated, localScale_);
 }
 
 void Transform::LookAt(const Vector3& worldPoint, const Vector3& worldUp) {
@@ -119,8 +126,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);
     const Vector3 ps = parent_ ? parent_->lossyScale() : Vec3::one;
-    auto safeDiv = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
-    SetLocalScale({safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)});
+    SetLocalScale(DivideOrZero(worldScale, ps));
   }
   ++version_;
   gameObject_->OnHierarchyChanged(wasActive);
