@@ -40,8 +40,22 @@ std::optional<double> ParseNumber(const std::string& s) {
 
 const std::vector<std::string> kOps = {"==", "!=", "<=", ">=", "<", ">", "contains"};
 
+bool IsFlag(const std::string& s) {
+  auto lower = s;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  return lower == "true" || lower == "false";
+}
+
+bool SameFlag(const std::string& a, const std::string& b) {
+  return std::tolower(static_cast<unsigned char>(a[0])) == std::tolower(static_cast<unsigned char>(b[0]));
+}
+
 bool Compare(const std::string& actual, const std::string& op, const std::string& expected) {
   if (op == "contains") return actual.find(expected) != std::string::npos;
+  // Flags read True/False; a scenario may write them in any case.
+  if ((op == "==" || op == "!=") && IsFlag(actual) && IsFlag(expected)) {
+    return SameFlag(actual, expected) == (op == "==");
+  }
   const auto a = ParseNumber(actual);
   const auto e = ParseNumber(expected);
   if (a && e) {
@@ -61,12 +75,18 @@ bool Compare(const std::string& actual, const std::string& op, const std::string
   return false;
 }
 
-std::string Join(const std::vector<std::string>& words, size_t from) {
+std::string Join(const std::vector<std::string>& words, size_t from, size_t to = SIZE_MAX) {
   std::string out;
-  for (size_t i = from; i < words.size(); ++i) {
+  for (size_t i = from; i < std::min(to, words.size()); ++i) {
     if (i > from) out += ' ';
     out += words[i];
   }
+  return out;
+}
+
+std::string ArgumentsUsage(size_t arity) {
+  std::string out;
+  for (size_t i = 0; i < arity; ++i) out += " ARGUMENT";
   return out;
 }
 
@@ -108,6 +128,19 @@ std::vector<std::string> SplitScenarioLine(const std::string& line) {
     }
   }
   if (any) words.push_back(word);
+  return words;
+}
+
+std::vector<std::string> QueryArguments(const std::string& joined, int count) {
+  std::vector<std::string> words;
+  size_t from = 0;
+  for (int i = 1; i < count; ++i) {
+    const size_t space = joined.find(' ', from);
+    if (space == std::string::npos) break;
+    words.push_back(joined.substr(from, space - from));
+    from = space + 1;
+  }
+  words.push_back(joined.substr(from));
   return words;
 }
 
@@ -232,27 +265,28 @@ std::string ScenarioRunner::Execute(const std::vector<std::string>& t) {
 }
 
 std::string ScenarioRunner::Set(const std::vector<std::string>& t) {
-  if (t.size() < 3) return "usage: set QUERY [ARGUMENT] VALUE";
+  if (t.size() < 3) return "usage: set QUERY [ARGUMENT ...] VALUE";
   auto it = Queries().find(t[1]);
   if (it == Queries().end() || !it->second.set) return "\"" + t[1] + "\" cannot be set";
-  const bool arg = it->second.takesArgument;
-  if (arg && t.size() < 4) return "usage: set " + t[1] + " ARGUMENT VALUE";
-  const std::string argument = arg ? t[2] : std::string();
-  const std::string value = Join(t, arg ? 3 : 2);
+  const size_t arity = static_cast<size_t>(it->second.Arity());
+  if (t.size() < 3 + arity) return "usage: set " + t[1] + ArgumentsUsage(arity) + " VALUE";
+  const std::string argument = Join(t, 2, 2 + arity);
+  const std::string value = Join(t, 2 + arity);
   if (!it->second.set(argument, value)) return "cannot set " + t[1] + " to \"" + value + "\"";
   return {};
 }
 
 std::string ScenarioRunner::Expect(const std::vector<std::string>& t) {
-  if (t.size() < 4) return "usage: expect QUERY [ARGUMENT] OP VALUE";
+  if (t.size() < 4) return "usage: expect QUERY [ARGUMENT ...] OP VALUE";
   auto it = Queries().find(t[1]);
   if (it == Queries().end()) return "unknown query \"" + t[1] + "\"";
-  const bool arg = it->second.takesArgument;
-  const size_t opIndex = arg ? 3 : 2;
+  const size_t arity = static_cast<size_t>(it->second.Arity());
+  const bool arg = arity > 0;
+  const size_t opIndex = 2 + arity;
   if (t.size() < opIndex + 1 || std::find(kOps.begin(), kOps.end(), t[opIndex]) == kOps.end()) {
-    return "usage: expect " + t[1] + (arg ? " ARGUMENT" : "") + " OP VALUE (OP is == != < <= > >= contains)";
+    return "usage: expect " + t[1] + ArgumentsUsage(arity) + " OP VALUE (OP is == != < <= > >= contains)";
   }
-  const std::string argument = arg ? t[2] : std::string();
+  const std::string argument = Join(t, 2, opIndex);
   const std::string& op = t[opIndex];
   const std::string expected = Join(t, opIndex + 1);
   const std::optional<std::string> actual = it->second.get(argument);

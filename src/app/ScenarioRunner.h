@@ -22,12 +22,15 @@ namespace freekick {
 // event on `out`; exits 0 when every expect held, 1 when one failed, 2 on a script error.
 class ScenarioRunner {
  public:
-  // A query reads (and optionally sets) a piece of state. Queries with an argument take one word
-  // after their name ("stars Level003", "save coins").
+  // A query reads (and optionally sets) a piece of state. Queries with arguments take `arguments`
+  // words after their name ("stars Level003", "owned Balls 3"); a word in double quotes may hold
+  // spaces. The handlers get the words joined by one space; `Arguments` splits them back.
   struct Query {
     bool takesArgument = false;
     std::function<std::optional<std::string>(const std::string& argument)> get;
     std::function<bool(const std::string& argument, const std::string& value)> set;
+    int arguments = 1;  // how many words, when takesArgument
+    int Arity() const { return takesArgument ? arguments : 0; }
   };
   // A command gets its arguments; returns an error text, empty when fine.
   using Command = std::function<std::string(ScenarioRunner&, const std::vector<std::string>& args)>;
@@ -72,5 +75,9 @@ class ScenarioRunner {
 
 // Splits a line into words; double quotes keep spaces inside one word.
 std::vector<std::string> SplitScenarioLine(const std::string& line);
+
+// The words a query with several arguments received, split back at the first `count - 1` spaces
+// (the last word keeps any spaces it held).
+std::vector<std::string> QueryArguments(const std::string& joined, int count);
 
 }  // namespace freekick

@@ -85,6 +85,30 @@ TEST_F(ScenarioRunnerTest, QueriesWithArgumentsSetAndCompareNumbersAndTexts) {
   EXPECT_EQ(Run("expect save coins < 100\n"), 1);
 }
 
+TEST_F(ScenarioRunnerTest, QueriesTakeSeveralArgumentsAndFlagsCompareInAnyCase) {
+  static std::map<std::string, std::string> owned;
+  ScenarioRunner::Query query{true,
+                              [](const std::string& args) -> std::optional<std::string> {
+                                auto it = owned.find(args);
+                                return it == owned.end() ? std::nullopt : std::optional(it->second);
+                              },
+                              [](const std::string& args, const std::string& value) {
+                                const auto words = freekick::QueryArguments(args, 2);
+                                if (words.size() != 2) return false;
+                                owned[words[0] + " " + words[1]] = value;
+                                return true;
+                              },
+                              2};
+  ScenarioRunner::RegisterQuery("owned", query);
+  EXPECT_EQ(Run("set owned Balls 3 True\nexpect owned Balls 3 == true\nexpect owned Balls 3 != FALSE\n"
+                "set owned Hats \"two words\" False\nexpect owned Hats \"two words\" == false\n"),
+            0)
+      << err.str();
+  EXPECT_EQ(owned["Balls 3"], "True");
+  EXPECT_EQ(freekick::QueryArguments("Hats two words", 2), (std::vector<std::string>{"Hats", "two words"}));
+  EXPECT_EQ(Run("expect owned Balls == True\n"), 2) << "one argument short of the operator";
+}
+
 TEST_F(ScenarioRunnerTest, SwipeFeedsOnePointPerFrameUpTheScreen) {
   ScenarioRunner runner(app, out, err);
   float lastY = -1;
