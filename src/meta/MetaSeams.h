@@ -4,14 +4,10 @@
 
 namespace freekick {
 
-// What the map's screens ask of parts that come later: the rating prompt (RateMeManager) and the shop
-// (ShopManager). Each starts with the answer of a part that is absent; those
-// parts point them at themselves when they join.
+// What the map's screens ask of parts that come later: the shop (ShopManager). Each starts with the
+// answer of a part that is absent; those parts point them at themselves when they join.
 class MetaSeams {
  public:
-  // RateMeManager.ShowRate on its single instance. Until the prompt exists nothing is shown.
-  static std::function<void()> ShowRate;
-
   // The shop's ticket prices and its count of ticket purchases ("ticketPurchaseCount" in the save
   // store, which the shop writes).
   struct TicketPrices {

@@ -11,8 +11,6 @@ bool NoVideoReady() {
 void ShowNoVideo() {
   engine::Log::Info("Rewarded video: none ready");
 }
-void NotSignedInScore(const std::string&, int) {}
-void NotSignedInAchievement(const std::string&) {}
 void NoRewardPopUp(int, ServiceSeams::rewardTypes) {}
 void KeepStory(const std::string& id) {
   ServiceSeams::storyToShow = id;
@@ -22,8 +20,6 @@ void KeepStory(const std::string& id) {
 
 std::function<bool()> ServiceSeams::CheckRewardedAdIsReady = NoVideoReady;
 std::function<void()> ServiceSeams::ShowRewardedAd = ShowNoVideo;
-std::function<void(const std::string&, int)> ServiceSeams::SubmitScore = NotSignedInScore;
-std::function<void(const std::string&)> ServiceSeams::ReportAchievement = NotSignedInAchievement;
 std::function<void(int, ServiceSeams::rewardTypes)> ServiceSeams::ShowReward = NoRewardPopUp;
 std::function<void(const std::string&)> ServiceSeams::SetStoryToShow = KeepStory;
 
@@ -31,8 +27,6 @@ void ServiceSeams::Reset() {
   CheckRewardedAdIsReady = NoVideoReady;
   ShowRewardedAd = ShowNoVideo;
   OnGetReward = &localOnGetReward;
-  SubmitScore = NotSignedInScore;
-  ReportAchievement = NotSignedInAchievement;
   ShowReward = NoRewardPopUp;
   SetStoryToShow = KeepStory;
   storyToShow.clear();

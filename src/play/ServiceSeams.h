@@ -8,9 +8,8 @@
 namespace freekick {
 
 // The calls the play subsystem makes into services that are built elsewhere: the advert mediator
-// (Adman), the game services (GameServicesManager), the reward pop-up (RewardMsg) and the story manager
-// (StoryManager). Each starts with the answer of a service that is absent: no rewarded video is ready,
-// the player is not signed in, no pop-up shows, no story is queued. The app replaces them when it
+// (Adman), the reward pop-up (RewardMsg) and the story manager (StoryManager). Each starts with the
+// answer of a service that is absent: no rewarded video is ready, no pop-up shows, no story is queued. The app replaces them when it
 // creates the real services; the play code calls only these.
 class ServiceSeams {
  public:
@@ -24,8 +23,6 @@ class ServiceSeams {
   static inline engine::Event<> localOnGetReward;
   static inline engine::Event<>* OnGetReward = &localOnGetReward;
 
-  static std::function<void(const std::string& leaderboard, int score)> SubmitScore;
-  static std::function<void(const std::string& achievement)> ReportAchievement;
   static std::function<void(int amount, rewardTypes type)> ShowReward;
   // StoryManager.idToShow: the story to show at the next entry to the map. The default keeps the id in
   // storyToShow.
