@@ -30,6 +30,7 @@
 #include "scenes/MapHud.h"
 #include "scenes/MapPanels.h"
 #include "scenes/MetaKit.h"
+#include "scenes/RowLayout.h"
 #include "scenes/TriangleMark.h"
 #include "scenes/UiKit.h"
 #include "scenes/WheelFace.h"
@@ -50,8 +51,8 @@ constexpr std::array<Color, 4> kSectorColors{Color{0.86f, 0.20f, 0.24f, 1}, Colo
 constexpr Color kBadLuckColor{0.22f, 0.22f, 0.26f, 1};
 
 constexpr Vector2 kWindow{1000, 1000};
-constexpr float kWheelRadius = 300;
-constexpr Vector2 kWheelCentre{0, 40};
+constexpr float kWheelRadius = 340;
+constexpr Vector2 kWheelCentre{0, 30};
 // Sector triggers and the pointer's trigger sit on this circle; the gaps between neighbouring triggers
 // mean the pointer at rest overlaps only the sector it points at.
 constexpr float kTriggerRadius = 0.8f * kWheelRadius;
@@ -118,16 +119,16 @@ void Sector(GameObject& wheel, size_t index, const PrizeInfo* prize) {
   Trigger(trigger, {0.3f * kWheelRadius, 0.2f * kWheelRadius});
   Sound(trigger, "Sound/roulette_tick");
 
-  GameObject& label = ui::Element(sector, "SectorLabel", {0.5f, 0.5f}, {150, 150}, {0, 0.6f * kWheelRadius});
+  GameObject& label = ui::Element(sector, "SectorLabel", {0.5f, 0.5f}, {120, 130}, {0, 0.62f * kWheelRadius});
   label.AddComponent<KeepUpright>();
   if (!prize) return;
   const std::string caption = SectorCaption(prize);
   GameObject& icon =
-      ui::Element(label, "SectorIcon", {0.5f, 0.5f}, {100, 100}, {0, caption.empty() ? 0.0f : 18.0f});
+      ui::Element(label, "SectorIcon", {0.5f, 0.5f}, {84, 84}, {0, caption.empty() ? 0.0f : 20.0f});
   ui::SpriteImage(icon, prize->icon).SetRaycastTarget(false);
   if (caption.empty()) return;
-  GameObject& amount = ui::Element(label, "SectorAmount", {0.5f, 0.5f}, {150, 50}, {0, -52});
-  engine::Text& text = ui::ShadowedLabel(amount, caption, 40, Color::White());
+  GameObject& amount = ui::Element(label, "SectorAmount", {0.5f, 0.5f}, {120, 44}, {0, -44});
+  engine::Text& text = ui::ShadowedLabel(amount, caption, 36, Color::White());
   text.SetRaycastTarget(false);
 }
 
@@ -200,16 +201,16 @@ void MiniRouletteStrip(GameObject& body, RouletteManager& manager) {
 
 void SpinControls(GameObject& body, RouletteManager& manager) {
   // Under the spin button, so it shows while the button is away for a spin.
-  GameObject& tap = ui::Element(body, "RouletteTapHint", {0.5f, 0.5f}, {600, 100}, {0, -370});
+  GameObject& tap = ui::Element(body, "RouletteTapHint", {0.5f, 0.5f}, {600, 100}, {0, -395});
   ui::Label(tap, Phrase::Text(kTapPhrase), 52, engine::TextAnchor::MiddleCenter, kit::kInk)
       .SetFontStyle(engine::Text::FontStyle::Bold);
   engine::Button& spin =
-      ui::SlicedButton(body, "SpinRoulette", "green", Phrase::Text(kSpinPhrase), {0.5f, 0.5f}, {380, 130},
-                       {0, -370});
+      ui::SlicedButton(body, "SpinRoulette", "green", Phrase::Text(kSpinPhrase), {0.5f, 0.5f}, {380, 120},
+                       {0, -395});
   spin.BindOperation(manager, "SpinRoulette");
   manager.spinButton = &spin.gameObject();
 
-  GameObject& count = ui::Element(body, "RouletteTickets", {0.5f, 0.5f}, {200, 90}, {330, -370});
+  GameObject& count = ui::Element(body, "RouletteTickets", {0.5f, 0.5f}, {200, 90}, {330, -395});
   GameObject& icon = ui::Element(count, "RouletteTicketsIcon", {0, 0.5f}, {80, 80}, {40, 0});
   ui::SpriteImage(icon, "UI/ticket").SetRaycastTarget(false);
   GameObject& number = ui::Element(count, "RouletteTicketsCount", {1, 0.5f}, {110, 80}, {-55, 0});
@@ -227,11 +228,14 @@ void PrizePopUp(GameObject& screen) {
   reward.description = &BodyText(*w.body, "RoulettePrizeText", "", {640, 100}, {0, -90}, 64);
   reward.description->SetFontStyle(engine::Text::FontStyle::Bold);
   GameObject* root = w.root;
-  engine::Button& collect = ui::SlicedButton(*w.body, "RoulettePrizeCollect", "green",
-                                             Phrase::Text(kCollectPhrase), {0.5f, 0}, {300, 110}, {-160, 80});
+  // The extra button comes and goes: the row keeps whichever buttons show centred.
+  GameObject& row = ui::Element(*w.body, "RoulettePrizeButtons", {0.5f, 0}, {700, 110}, {0, 80});
+  row.AddComponent<RowLayout>().spacing = 30;
+  engine::Button& collect = ui::SlicedButton(row, "RoulettePrizeCollect", "green",
+                                             Phrase::Text(kCollectPhrase), {0.5f, 0.5f}, {300, 110}, {0, 0});
   collect.onClick.Add(root, [root] { root->SetActive(false); });
-  engine::Button& more = ui::SlicedButton(*w.body, "RouletteMoreTickets", "orange",
-                                          Phrase::Text(kMoreTicketsPhrase), {0.5f, 0}, {300, 110}, {160, 80});
+  engine::Button& more = ui::SlicedButton(row, "RouletteMoreTickets", "orange",
+                                          Phrase::Text(kMoreTicketsPhrase), {0.5f, 0.5f}, {300, 110}, {0, 0});
   more.onClick.Add(root, [root] {
     root->SetActive(false);
     PanelManager::ShowTicketsPanel.Raise();
