@@ -10,9 +10,9 @@ void StepSpinner::Update() {
   if (work && !spinning) DoSpin();
 }
 
-// Hiding the panel stops its routines mid-spin. A spin that was cut off starts again when the panel
-// comes back (with `work` cleared it goes straight to its slowing steps), and a cut-off settling
-// still ends, so the ticket paid for a spin is never lost with its prize.
+// Hiding the panel stops its routines mid-spin. A spin that was cut off goes on from where it stood when
+// the panel comes back, step boundaries and all, and a cut-off settling still ends, so the ticket paid
+// for a spin is never lost with its prize.
 void StepSpinner::OnEnable() {
   if (spinning) {
     StartCoroutine(MoveSpin());
@@ -28,10 +28,34 @@ void StepSpinner::DoSpin() {
 }
 
 engine::Routine StepSpinner::MoveSpin() {
-  while (work) co_await Step(speed);
-  for (int i = 1; i <= randomExtraMove; ++i) co_await Step(speed / static_cast<float>(i));
+  if (stepping_) co_await RunStep();
+  if (slowing_ == 0) {
+    while (work) co_await Step(speed);
+  }
+  for (int i = slowing_ + 1; i <= randomExtraMove; ++i) {
+    slowing_ = i;
+    co_await Step(speed / static_cast<float>(i));
+  }
+  slowing_ = 0;
   spinning = false;
   co_await Settle();
+}
+
+engine::Routine StepSpinner::Step(float rate) {
+  BeginStep();
+  progress_ = 0;
+  rate_ = rate;
+  stepping_ = true;
+  co_await RunStep();
+}
+
+engine::Routine StepSpinner::RunStep() {
+  do {
+    progress_ = std::min(progress_ + rate_ * 0.01f * engine::Time::deltaTime(), 1.0f);
+    ApplyStep(progress_);
+    co_await engine::WaitForEndOfFrame();
+  } while (progress_ < 1);
+  stepping_ = false;
 }
 
 engine::Routine StepSpinner::Settle() {
@@ -39,16 +63,6 @@ engine::Routine StepSpinner::Settle() {
   co_await engine::WaitForSeconds(0.25f);
   settling_ = false;
   NotifyEnd();
-}
-
-engine::Routine StepSpinner::Step(float rate) {
-  BeginStep();
-  float progress = 0;
-  do {
-    progress = std::min(progress + rate * 0.01f * engine::Time::deltaTime(), 1.0f);
-    ApplyStep(progress);
-    co_await engine::WaitForEndOfFrame();
-  } while (progress < 1);
 }
 
 }  // namespace freekick

@@ -34,9 +34,14 @@ class StepSpinner : public engine::Behaviour {
 
  private:
   engine::Routine Step(float rate);
+  engine::Routine RunStep();
   engine::Routine Settle();
 
-  // Between the last step and the end event.
+  // Where the spin stands, so one cut off by hiding can go on from there.
+  bool stepping_ = false;
+  float progress_ = 0;
+  float rate_ = 0;
+  int slowing_ = 0;  // the slowing step under way; 0 while free
   bool settling_ = false;
 };
 
