@@ -89,6 +89,7 @@ RouletterMarker& Marker(GameObject& pointer, const std::string& name, Vector2 po
 engine::AudioSource& Sound(GameObject& object, const char* clip) {
   auto& source = object.AddComponent<engine::AudioSource>();
   source.SetClip(engine::AudioClip::Load(clip));
+  source.SetPlayOnAwake(false);
   object.AddComponent<FxSetter>();
   return source;
 }

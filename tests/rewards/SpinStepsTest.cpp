@@ -151,7 +151,9 @@ class WheelTriggerTest : public engine::AudioAssets {
       auto& box = trigger.AddComponent<engine::BoxCollider>();
       box.SetSize({0.3f * kRadius, 0.2f * kRadius, 1});
       box.SetIsTrigger(true);
-      trigger.AddComponent<engine::AudioSource>().SetClip(engine::AudioClip::Load("Sound/roulette_tick"));
+      auto& tick = trigger.AddComponent<engine::AudioSource>();
+      tick.SetClip(engine::AudioClip::Load("Sound/roulette_tick"));
+      tick.SetPlayOnAwake(false);
     }
     engine::GameObject& pointer = world.CreateGameObject("Pointer");
     pointer.transform().SetLocalPosition({0, kRadius, 0});
