@@ -52,6 +52,21 @@ void RegisterRouletteQueries() {
                                   return ids;
                                 }));
 
+  // The item last won on the mini roulette, so a scenario can check it is owned whichever the draw made.
+  ScenarioRunner::RegisterQuery("wonItem", {false,
+                                            [](const std::string&) -> std::optional<std::string> {
+                                              const ItemInfo* item = PrizeInfo::currentItem;
+                                              return item ? item->itemId : "none";
+                                            },
+                                            {}});
+  ScenarioRunner::RegisterQuery("wonItemOwned", {false,
+                                                 [](const std::string&) -> std::optional<std::string> {
+                                                   const ItemInfo* item = PrizeInfo::currentItem;
+                                                   if (!item) return "none";
+                                                   return item->unlock() ? "True" : "False";
+                                                 },
+                                                 {}});
+
   RouletteManager::OnPrizeGranted.Add([](const PrizeInfo& prize, const ItemInfo* item) {
     ScenarioRunner* runner = ScenarioRunner::Current();
     if (!runner) return;

@@ -2,8 +2,8 @@
 
 namespace freekick {
 
-// The roulette's queries (`sector`, `miniSector`, `wheelAngle`, `spinning`, `miniPrizes`) and its
-// `{"event":"prize",...}` line.
+// The roulette's queries (`sector`, `miniSector`, `wheelAngle`, `spinning`, `miniPrizes`, `wonItem`,
+// `wonItemOwned`) and its `{"event":"prize",...}` line.
 void RegisterRouletteQueries();
 
 }  // namespace freekick
