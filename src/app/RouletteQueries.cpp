@@ -17,7 +17,8 @@ namespace {
 
 // A read of the live roulette panel; `none` before the panel has first opened.
 ScenarioRunner::Query Read(std::function<std::string(const RouletteManager&)> read) {
-  return {false, [read](const std::string&) -> std::optional<std::string> {
+  return {false,
+          [read](const std::string&) -> std::optional<std::string> {
             const RouletteManager* manager = RouletteManager::instance;
             return manager ? read(*manager) : "none";
           },

@@ -76,7 +76,8 @@ void RouletteManager::SpinRoulette() {
   if (spinButton) spinButton->SetActive(false);
   SetTickets(tickets() - 1);
   if (roulette) roulette->work = true;
-  if (AnalyticsManager* analytics = AnalyticsManager::instance) analytics->SendEvent("Roulette", "Spin", "", -1);
+  if (AnalyticsManager* analytics = AnalyticsManager::instance)
+    analytics->SendEvent("Roulette", "Spin", "", -1);
 }
 
 void RouletteManager::StopRoulette() {

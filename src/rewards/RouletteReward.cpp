@@ -25,8 +25,8 @@ void RouletteReward::OnDisable() {
 }
 
 void RouletteReward::SetSkin(const PrizeInfo& prize) {
-  const bool item = prize.prizeType == PrizeInfo::prizeTypes::boots ||
-                    prize.prizeType == PrizeInfo::prizeTypes::ball;
+  const bool item =
+      prize.prizeType == PrizeInfo::prizeTypes::boots || prize.prizeType == PrizeInfo::prizeTypes::ball;
   const ItemInfo* won = item ? PrizeInfo::currentItem : nullptr;
   if (icon) {
     const std::string& path = won ? won->icon : prize.icon;

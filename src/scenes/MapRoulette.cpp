@@ -43,9 +43,9 @@ using engine::GameObject;
 using engine::Vector2;
 
 // The wheel's sectors clockwise from the one under the pointer at rest, by prize record name.
-constexpr std::array<std::string_view, 12> kSectors{"coins100", "lives1",    "ball",     "hardcoins5",
-                                                    "badLuck",  "coins250",  "boots",    "lives3",
-                                                    "coins50",  "badLuck",   "hardcoins10", "coins500"};
+constexpr std::array<std::string_view, 12> kSectors{"coins100", "lives1",   "ball",        "hardcoins5",
+                                                    "badLuck",  "coins250", "boots",       "lives3",
+                                                    "coins50",  "badLuck",  "hardcoins10", "coins500"};
 constexpr std::array<Color, 4> kSectorColors{Color{0.86f, 0.20f, 0.24f, 1}, Color{0.13f, 0.45f, 0.80f, 1},
                                              Color{0.18f, 0.62f, 0.30f, 1}, Color{0.55f, 0.24f, 0.70f, 1}};
 constexpr Color kBadLuckColor{0.22f, 0.22f, 0.26f, 1};
@@ -154,12 +154,12 @@ Roulette& Wheel(GameObject& body, RouletteManager& manager) {
   return wheel.AddComponent<Roulette>();
 }
 
-// One tile of the strip: a framed icon with three star marks; `slot` names it. Copies at the strip's
-// ends carry no trigger: they only keep the wrap out of sight.
-void Tile(GameObject& strip, int slot, float x, bool readable) {
+// One tile of the strip: a framed icon with three star marks and the trigger the pointer reads; `slot`
+// names it.
+void Tile(GameObject& strip, int slot, float x) {
   GameObject& tile = ui::Element(strip, std::to_string(slot), {0.5f, 0.5f}, {kTile, kTile}, {x, 0});
   ui::SlicedImage(tile, "UI/panel", 64, 0.6f, Color{1, 0.97f, 0.88f, 1}).SetRaycastTarget(false);
-  if (readable) Trigger(ui::Element(tile, "TileTrigger", {0.5f, 0.5f}, {0, 0}), {0.6f * kTile, 0.6f * kTile});
+  Trigger(ui::Element(tile, "TileTrigger", {0.5f, 0.5f}, {0, 0}), {0.6f * kTile, 0.6f * kTile});
   auto& item = tile.AddComponent<MiniRouletteItem>();
   GameObject& icon = ui::Element(tile, "TileIcon", {0.5f, 0.5f}, {150, 150}, {0, 18});
   item.icon = &ui::SpriteImage(icon, "Icons/Prizes/ball");
@@ -174,8 +174,9 @@ void Tile(GameObject& strip, int slot, float x, bool readable) {
 }
 
 // The strip rests on whole slots from x = 0 and wraps from +6 slots to -6, so slot k sits at
-// 6 - k slots: the pointer then reads slot 6 + x / slot. The copies repeat the first and last tiles
-// twelve slots away.
+// 6 - k slots: the pointer then reads slot 6 + x / slot. Copies of the first and last tiles twelve
+// slots away keep the wrap out of sight, and read the same (the strip may rest at +6 slots, showing the
+// copy of tile 0).
 void MiniRouletteStrip(GameObject& body, RouletteManager& manager) {
   GameObject& mini = ui::Stretch(body, "MiniRoulette");
   ui::Panel(ui::Stretch(mini, "MiniRouletteShade"), Color{0, 0, 0, 0.45f});
@@ -185,9 +186,9 @@ void MiniRouletteStrip(GameObject& body, RouletteManager& manager) {
   ui::Panel(viewport, Color{0.08f, 0.12f, 0.25f, 1}).SetRaycastTarget(false);
   viewport.AddComponent<engine::Mask>();
   GameObject& strip = ui::Element(viewport, "MiniRouletteStrip", {0.5f, 0.5f}, {0, 0});
-  for (int k = 0; k < PrizeInfo::kMiniRouletteSize; ++k) Tile(strip, k, kSlot * static_cast<float>(6 - k), true);
-  for (int k = 0; k <= 3; ++k) Tile(strip, k, kSlot * static_cast<float>(6 - k - 12), false);
-  for (int k = 9; k < PrizeInfo::kMiniRouletteSize; ++k) Tile(strip, k, kSlot * static_cast<float>(18 - k), false);
+  for (int k = 0; k < PrizeInfo::kMiniRouletteSize; ++k) Tile(strip, k, kSlot * static_cast<float>(6 - k));
+  for (int k = 0; k <= 3; ++k) Tile(strip, k, kSlot * static_cast<float>(6 - k - 12));
+  for (int k = 9; k < PrizeInfo::kMiniRouletteSize; ++k) Tile(strip, k, kSlot * static_cast<float>(18 - k));
   manager.miniRoulette = &strip.AddComponent<MiniRoulette>();
   manager.miniRoulette->maxPos = kSlot;
 
@@ -205,9 +206,8 @@ void SpinControls(GameObject& body, RouletteManager& manager) {
   GameObject& tap = ui::Element(body, "RouletteTapHint", {0.5f, 0.5f}, {600, 100}, {0, -395});
   ui::Label(tap, Phrase::Text(kTapPhrase), 52, engine::TextAnchor::MiddleCenter, kit::kInk)
       .SetFontStyle(engine::Text::FontStyle::Bold);
-  engine::Button& spin =
-      ui::SlicedButton(body, "SpinRoulette", "green", Phrase::Text(kSpinPhrase), {0.5f, 0.5f}, {380, 120},
-                       {0, -395});
+  engine::Button& spin = ui::SlicedButton(body, "SpinRoulette", "green", Phrase::Text(kSpinPhrase),
+                                          {0.5f, 0.5f}, {380, 120}, {0, -395});
   spin.BindOperation(manager, "SpinRoulette");
   manager.spinButton = &spin.gameObject();
 
@@ -215,7 +215,8 @@ void SpinControls(GameObject& body, RouletteManager& manager) {
   GameObject& icon = ui::Element(count, "RouletteTicketsIcon", {0, 0.5f}, {80, 80}, {40, 0});
   ui::SpriteImage(icon, "UI/ticket").SetRaycastTarget(false);
   GameObject& number = ui::Element(count, "RouletteTicketsCount", {1, 0.5f}, {110, 80}, {-55, 0});
-  ui::Label(number, "", 50, engine::TextAnchor::MiddleLeft, kit::kInk).SetFontStyle(engine::Text::FontStyle::Bold);
+  ui::Label(number, "", 50, engine::TextAnchor::MiddleLeft, kit::kInk)
+      .SetFontStyle(engine::Text::FontStyle::Bold);
   number.AddComponent<TicketSetter>().prefix = "x";
 }
 

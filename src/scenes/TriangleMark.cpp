@@ -16,7 +16,8 @@ void TriangleMark::Populate(engine::UiPainter& painter, const engine::UiNode& no
     const float u = (static_cast<float>(i) + 0.5f) / static_cast<float>(columns);
     const float height = r.height * (1 - std::fabs(2 * u - 1));
     const float x = r.x + width * static_cast<float>(i);
-    painter.Add({x, r.y + r.height - height}, {x + width, r.y + r.height}, {0, 0}, {1, 1}, drawColor(), nullptr);
+    painter.Add({x, r.y + r.height - height}, {x + width, r.y + r.height}, {0, 0}, {1, 1}, drawColor(),
+                nullptr);
   }
 }
 

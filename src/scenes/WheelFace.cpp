@@ -28,7 +28,8 @@ void WheelFace::Populate(engine::UiPainter& painter, const engine::UiNode& node)
   Disc(painter, c, radius * hubRadius, Tinted(hubColor, drawColor()));
 }
 
-void WheelFace::Disc(engine::UiPainter& painter, engine::Vector2 centre, float radius, engine::Color color) const {
+void WheelFace::Disc(engine::UiPainter& painter, engine::Vector2 centre, float radius,
+                     engine::Color color) const {
   const int columns = Columns(radius);
   const float width = 2 * radius / static_cast<float>(columns);
   for (int i = 0; i < columns; ++i) {
@@ -68,8 +69,9 @@ void WheelFace::Sectors(engine::UiPainter& painter, engine::Vector2 centre, floa
       const float mid = (cuts[j] + cuts[j + 1]) / 2;
       const float angle = std::atan2(mid, dx) * engine::Mathf::Rad2Deg;
       const int k = engine::Mathf::RoundToInt(engine::Mathf::Repeat(top - angle, 360.0f) / span) % count;
-      painter.Add({centre.x + dx - width / 2, centre.y + cuts[j]}, {centre.x + dx + width / 2, centre.y + cuts[j + 1]},
-                  {0, 0}, {1, 1}, Tinted(sectorColors[k], drawColor()), nullptr);
+      painter.Add({centre.x + dx - width / 2, centre.y + cuts[j]},
+                  {centre.x + dx + width / 2, centre.y + cuts[j + 1]}, {0, 0}, {1, 1},
+                  Tinted(sectorColors[k], drawColor()), nullptr);
     }
   }
 }

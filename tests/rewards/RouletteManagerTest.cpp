@@ -75,7 +75,8 @@ class RouletteManagerTest : public MetaFixture {
       engine::GameObject& tile = Make(std::to_string(slot), &mini);
       auto& item = tile.AddComponent<MiniRouletteItem>();
       item.icon = &Make("Icon", &tile).AddComponent<engine::Image>();
-      for (int k = 0; k < 3; ++k) item.starImages.push_back(&Make("Star", &tile).AddComponent<engine::Image>());
+      for (int k = 0; k < 3; ++k)
+        item.starImages.push_back(&Make("Star", &tile).AddComponent<engine::Image>());
       tiles.push_back(&item);
     }
     reward = &screen->AddComponent<RouletteReward>();
@@ -222,7 +223,8 @@ TEST_F(RouletteManagerTest, ThePopUpShowsTheAmountAndTheExtraButtonAfterTheLastT
     bool extra;
   };
   Frames(1);
-  for (const Case& c : {Case{kCoins, 0, "x100", true}, Case{kNothing, 2, "", false}, Case{kLives, -1, "x3", true}}) {
+  for (const Case& c :
+       {Case{kCoins, 0, "x100", true}, Case{kNothing, 2, "", false}, Case{kLives, -1, "x3", true}}) {
     RouletteManager::SetTickets(c.tickets);
     reward->popUpPanel->SetActive(false);
     Land(c.sector);
@@ -244,7 +246,8 @@ TEST_F(RouletteManagerTest, ABallOrBootsPrizeIsWonThroughTheMiniRoulette) {
     bool ownedBefore;
   };
   Frames(1);
-  for (const Case& c : {Case{kBall, "ball", false}, Case{kBoots, "boots", false}, Case{kBall, "ball", true}}) {
+  for (const Case& c :
+       {Case{kBall, "ball", false}, Case{kBoots, "boots", false}, Case{kBall, "ball", true}}) {
     for (auto& ball : GuiManager::balls()) ball->SetUnlock(c.ownedBefore);
     for (auto& boots : GuiManager::boots()) boots->SetUnlock(c.ownedBefore);
     granted.clear();
@@ -255,7 +258,8 @@ TEST_F(RouletteManagerTest, ABallOrBootsPrizeIsWonThroughTheMiniRoulette) {
     for (MiniRouletteItem* tile : tiles) {
       const ItemInfo* item = manager->miniRoulettePrizes[tile->currentId];
       EXPECT_EQ(item->itemId.rfind(c.kind, 0), 0u);
-      for (int k = 0; k < 3; ++k) EXPECT_EQ(tile->starImages[k]->gameObject().activeSelf(), k < item->starAmount);
+      for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(tile->starImages[k]->gameObject().activeSelf(), k < item->starAmount);
     }
     EXPECT_TRUE(granted.empty()) << "nothing is won before the strip stops";
 
