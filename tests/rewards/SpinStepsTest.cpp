@@ -71,8 +71,8 @@ class SpinnerTimingTest : public SpinStepsTest, public ::testing::WithParamInter
 };
 
 // A stop in the middle of a free step lets that step finish; then exactly five slowing steps follow in
-// the time their rates give, and the end comes a quarter second after the last one. Stops after the
-// first one change nothing.
+// the time their rates give, and the end comes a quarter second after the last one. Stops during the
+// slowing and the settling change nothing.
 TEST_P(SpinnerTimingTest, AStopFinishesTheStepThenSlowsFiveSteps) {
   const float step = GetParam().step;
   StepSpinner& spinner = Make();
@@ -84,6 +84,7 @@ TEST_P(SpinnerTimingTest, AStopFinishesTheStepThenSlowsFiveSteps) {
   spinner.work = false;
   Until([&] { return Position(spinner) >= 3 * step - 1e-3f; });
   EXPECT_NEAR(Position(spinner), 3 * step, 1e-3f) << "the step under way ends on its boundary";
+  spinner.work = false;  // a second stop, during the slowing
   const double slowing = Until([&] { return !spinner.spinning; });
   EXPECT_NEAR(slowing, GetParam().slowing, 0.01);
   EXPECT_NEAR(Position(spinner), GetParam().rest, 1e-2f);
