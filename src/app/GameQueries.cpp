@@ -4,6 +4,7 @@
 #include "app/PhysicsQueries.h"
 #include "app/PlayQueries.h"
 #include "app/QuestQueries.h"
+#include "app/RouletteQueries.h"
 #include "app/ScenarioRunner.h"
 #include "app/UiQueries.h"
 
@@ -16,6 +17,7 @@ void RegisterGameQueries() {
   RegisterPlayQueries();
   RegisterUiQueries();
   RegisterQuestQueries();
+  RegisterRouletteQueries();
 }
 
 }  // namespace freekick

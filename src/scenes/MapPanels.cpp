@@ -103,8 +103,6 @@ GameObject& OfferTickets(GameObject& container) {
   TicketPack(*w.body, "Tickets10", 211, TicketsPriceSetter::prices::HardCoins2, "UIReferences/balonoro",
              -190);
   ShopButton(*w.body, "TicketsVideo", "green", Phrase::Text(16), {0, -330}, {420, 110});
-  // Opened from the ticket counter, the roulette's screen is only its container: it closes with it.
-  w.close->onClick.Add(&container, [&container] { container.SetActive(false); });
   return *w.root;
 }
 
@@ -219,7 +217,7 @@ PanelManager& BuildMapPanels(GameObject& canvas, GameObject*& settings) {
   manager.livesPanel = &OfferLives(canvas);
   manager.coinsPanel = &OfferCoins(canvas);
   manager.hardCoinsPanel = &OfferHardCoins(canvas);
-  // The tickets panel lives in the roulette's screen, which the roulette fills when it joins.
+  // The tickets panel lives in the roulette's screen (src/scenes/MapRoulette.cpp fills it).
   GameObject& roulette = ui::Stretch(canvas, "RouletteScreen");
   manager.ticketsPanel = &OfferTickets(roulette);
   roulette.SetActive(false);

@@ -16,6 +16,7 @@
 #include "scenes/MapNodes.h"
 #include "scenes/MapPanels.h"
 #include "scenes/MapQuests.h"
+#include "scenes/MapRoulette.h"
 #include "scenes/MetaKit.h"
 #include "scenes/OrientationFit.h"
 #include "scenes/PreGamePanel.h"
@@ -77,11 +78,7 @@ void BuildMapScene(engine::World& world) {
   });
   bars.play->BindOperation(scroll, "SetCurrentPos");
   bars.endless->onClick.Add(&loading, [&loading] { loading.SetActive(true); });
-  engine::GameObject* roulette = &manager.ticketsPanel->transform().parent()->gameObject();
-  bars.ticketsCounter->onClick.Add(roulette, [roulette] {
-    roulette->SetActive(true);
-    PanelManager::ShowTicketsPanel.Raise();
-  });
+  BuildMapRoulette(map, manager, *bars.ticketsCounter);
   bars.settings->onClick.Add(settings, [settings] { settings->SetActive(true); });
   Music(world);
 }

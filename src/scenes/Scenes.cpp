@@ -6,6 +6,7 @@
 #include "scenes/BoxTemplates.h"
 #include "scenes/DemoQuestsScene.h"
 #include "scenes/DemoRenderScene.h"
+#include "scenes/DemoRouletteScene.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/InitializeScene.h"
 #include "scenes/MapScene.h"
@@ -24,6 +25,8 @@ void RegisterScenes() {
   engine::SceneManager::Register("DemoFreeKick", -1, BuildDemoFreeKickScene);
   engine::SceneManager::Register("DemoLevel", -1, BuildDemoLevelScene);
   engine::SceneManager::Register("DemoQuests", -1, BuildDemoQuestsScene);
+  engine::SceneManager::Register("DemoRoulette", -1, BuildDemoRouletteScene);
+  engine::SceneManager::Register("DemoMiniRoulette", -1, BuildDemoMiniRouletteScene);
   // Rewards paid in play show on the map's reward pop-up whenever one is open.
   ServiceSeams::ShowReward = [](int amount, ServiceSeams::rewardTypes type) {
     RewardMsg::ShowReward.Raise(amount, type);

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "core/Sentences.h"
 #include "engine/TempDir.h"
@@ -11,7 +12,9 @@
 #include "engine/platform/Assets.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "meta/LevelSetter.h"
 #include "meta/PanelManager.h"
 #include "meta/PreGameSetter.h"
@@ -19,6 +22,10 @@
 #include "meta/StoryManager.h"
 #include "meta/TweenAnimation.h"
 #include "play/LevelManager.h"
+#include "rewards/MiniRoulette.h"
+#include "rewards/Roulette.h"
+#include "rewards/RouletteManager.h"
+#include "rewards/RouletterMarker.h"
 #include "scenes/MapScene.h"
 
 namespace freekick {
@@ -128,6 +135,61 @@ TEST_F(MapSceneTest, ThePanelsAreInPlaceAndEveryPanelThePlayerMustAnswerBlocksTh
   ASSERT_TRUE(preGame->panel && preGame->loadingPanel && preGame->levelName && preGame->targets);
   EXPECT_EQ(preGame->stars.size(), 3u);
   EXPECT_FALSE(preGame->panel->activeSelf());
+}
+
+engine::GameObject* Child(engine::GameObject& parent, const std::string& name) {
+  for (engine::Transform* child : parent.transform().children()) {
+    if (child->gameObject().name() == name) return &child->gameObject();
+  }
+  return nullptr;
+}
+
+// The roulette as the map builds it: at every rest of the wheel and of the mini roulette's strip, the
+// number their pointers read from the Bullet triggers is the sector or tile drawn under the pointer.
+TEST_F(MapSceneTest, TheRoulettesPointersReadWhatTheyPointAt) {
+  world().Find("RouletteButton")->GetComponent<engine::Button>()->Click();
+  world().Step(1.0 / 60);
+  RouletteManager* manager = RouletteManager::instance;
+  ASSERT_TRUE(manager);
+  engine::UISystem& ui = world().System<engine::UISystem>();
+  auto centre = [&ui](engine::GameObject& object) {
+    const engine::Rect r = ui.Find(object)->screenRect;
+    return engine::Vector2{r.x + r.width / 2, r.y + r.height / 2};
+  };
+  engine::GameObject& wheel = manager->roulette->gameObject();
+  for (int steps : {0, 3, 7, 11, 13}) {
+    wheel.transform().SetLocalEulerAngles({0, 0, 30.0f * static_cast<float>(steps)});
+    world().Step(1.0 / 60);
+    world().Step(1.0 / 60);
+    const int read = manager->marker->currentSector;
+    EXPECT_EQ(read, steps % 12);
+    // The label of the sector read stands highest, under the pointer at the top.
+    float top = -1e9f;
+    std::string highest;
+    for (engine::Transform* sector : wheel.transform().children()) {
+      const float y = centre(*Child(sector->gameObject(), "SectorLabel")).y;
+      if (y > top) std::tie(top, highest) = std::tie(y, sector->gameObject().name());
+    }
+    EXPECT_EQ(highest, std::to_string(read)) << steps << " steps";
+  }
+
+  manager->miniRouletteObject->SetActive(true);
+  engine::GameObject& strip = manager->miniRoulette->gameObject();
+  const float pointerX = centre(*world().Find("MiniRoulettePointer")).x;
+  for (int slots : {0, 2, 5, 6, -6, -3}) {
+    strip.transform().SetLocalPosition({254.0f * static_cast<float>(slots), 0, 0});
+    world().Step(1.0 / 60);
+    world().Step(1.0 / 60);
+    const int read = manager->miniMarker->currentSector;
+    EXPECT_EQ(read, ((6 + slots) % 12 + 12) % 12);
+    int under = 0;
+    for (engine::Transform* tile : strip.transform().children()) {
+      if (std::abs(centre(tile->gameObject()).x - pointerX) > 1) continue;
+      ++under;
+      EXPECT_EQ(tile->gameObject().name(), std::to_string(read)) << slots << " slots";
+    }
+    EXPECT_GE(under, 1);
+  }
 }
 
 }  // namespace
