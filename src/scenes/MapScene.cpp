@@ -16,6 +16,7 @@
 #include "scenes/MapNodes.h"
 #include "scenes/MapPanels.h"
 #include "scenes/MapQuests.h"
+#include "scenes/MapShop.h"
 #include "scenes/MetaKit.h"
 #include "scenes/OrientationFit.h"
 #include "scenes/PreGamePanel.h"
@@ -61,6 +62,7 @@ void BuildMapScene(engine::World& world) {
   BuildPreGame(panels, loading);
   engine::GameObject* settings = nullptr;
   PanelManager& manager = BuildMapPanels(panels, settings);
+  BuildMapShop(panels, manager);
   BuildStoryPanels(MenuCanvas(world, "StoryCanvas", 20));
   // The quests button sits at the map's right edge, just above the bottom bar; their panel opens under
   // the other panels, so the pre-game screen the map opens by itself comes first.
