@@ -7,6 +7,10 @@
 #include "app/ScenarioRunner.h"
 #include "core/ItemInfo.h"
 #include "core/SerializationManager.h"
+#include "engine/core/World.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "play/BallSetter.h"
 #include "services/AnalyticsManager.h"
 #include "shop/SelectionManager.h"
 
@@ -77,6 +81,16 @@ std::optional<std::string> Owned(const std::string& joined) {
   return item->unlock() ? "True" : "False";
 }
 
+// The texture on the shown ball (the play ball, or the customization screen's preview).
+std::optional<std::string> BallSkin(const std::string&) {
+  engine::World* world = engine::World::Current();
+  const BallSetter* ball = world ? world->FindObjectOfType<BallSetter>() : nullptr;
+  if (!ball || ball->mats.empty() || !ball->mats.front() || !ball->mats.front()->mainTexture()) {
+    return std::string("none");
+  }
+  return ball->mats.front()->mainTexture()->name();
+}
+
 }  // namespace
 
 void RegisterShopQueries() {
@@ -88,6 +102,7 @@ void RegisterShopQueries() {
   ScenarioRunner::RegisterQuery("selected", KindQuery(SelectedIndex));
   ScenarioRunner::RegisterQuery("browse", KindQuery(SelectionManager::Index));
   ScenarioRunner::RegisterQuery("owned", {true, Owned, nullptr, 2});
+  ScenarioRunner::RegisterQuery("ballSkin", {false, BallSkin});
   ScenarioRunner::RegisterQuery("analytics", {false, [](const std::string&) -> std::optional<std::string> {
                                                 return Events().last.value_or("none");
                                               }});

@@ -12,6 +12,7 @@
 #include "meta/ScrollSetter.h"
 #include "meta/StoryManager.h"
 #include "play/LevelManager.h"
+#include "scenes/CustomizeScreen.h"
 #include "scenes/MapHud.h"
 #include "scenes/MapNodes.h"
 #include "scenes/MapPanels.h"
@@ -66,7 +67,9 @@ void BuildMapScene(engine::World& world) {
   BuildStoryPanels(MenuCanvas(world, "StoryCanvas", 20));
   // The quests button sits at the map's right edge, just above the bottom bar; their panel opens under
   // the other panels, so the pre-game screen the map opens by itself comes first.
-  BuildMapQuests(MenuCanvas(world, "QuestsCanvas", 5), map, {-150, kBottomBar + 80});
+  engine::GameObject& quests = MenuCanvas(world, "QuestsCanvas", 5);
+  BuildMapQuests(quests, map, {-150, kBottomBar + 80});
+  BuildCustomizeScreen(world, map, quests, manager);
 
   // Any panel the player must deal with first keeps the map from opening a level by itself.
   scroll.dontOpenWithThisPanels = {
