@@ -11,6 +11,7 @@
 #include "meta/PanelManager.h"
 #include "meta/Phrase.h"
 #include "meta/SincronizeEnable.h"
+#include "scenes/CustomizeLayout.h"
 #include "scenes/CustomizeStudio.h"
 #include "scenes/HideWhileShown.h"
 #include "scenes/MetaKit.h"
@@ -76,7 +77,7 @@ void Tabs(GameObject& screen, SelectionManager& selection) {
   }
 }
 
-void Card(GameObject& screen, SelectionManager& selection) {
+GameObject& Card(GameObject& screen, SelectionManager& selection) {
   GameObject& card = ui::Element(screen, "ItemCard", {0.5f, 0}, {1000, 470}, {0, 260});
   ui::SlicedImage(card, "UI/panel", 64, 1.1f);
   // The lights glow behind the name plate for two and three stars.
@@ -115,9 +116,10 @@ void Card(GameObject& screen, SelectionManager& selection) {
   equip.BindOperation(selection, "Equip");
   selection.equipButton = &equip.gameObject();
   selection.equipLabel = equip.gameObject().transform().Find("EquipLabel")->gameObject().GetComponent<engine::Text>();
+  return card;
 }
 
-void Arrows(GameObject& screen, SelectionManager& selection, ShowcaseSetter& showcase) {
+GameObject& Arrows(GameObject& screen, SelectionManager& selection, ShowcaseSetter& showcase) {
   engine::Button& left = ui::IconButton(screen, "Left", "UI/arrow_left", {0, 0.5f}, {150, 150}, {100, 120});
   engine::Button& right = ui::IconButton(screen, "Right", "UI/arrow_right", {1, 0.5f}, {150, 150}, {-100, 120});
   left.BindOperation(selection, "Left");
@@ -125,6 +127,7 @@ void Arrows(GameObject& screen, SelectionManager& selection, ShowcaseSetter& sho
   // The boots wheel in the background turns a step with every arrow.
   left.onClick.Add(&showcase, [&showcase] { showcase.Left(); });
   right.onClick.Add(&showcase, [&showcase] { showcase.Right(); });
+  return right.gameObject();
 }
 
 }  // namespace
@@ -139,6 +142,9 @@ void BuildCustomizeScreen(engine::World& world, GameObject& map, GameObject& que
   screen.AddComponent<SincronizeEnable>().go = studio.root;
   screen.AddComponent<HideWhileShown>().others = {&map, &quests};
 
+  GameObject& side = ui::Stretch(screen, "CustomizeSide");
+  engine::RectTransform::Of(side).SetAnchorMin({0.5f, 0});
+  ui::Gradient(side, {0.03f, 0.06f, 0.16f, 1}, {0.08f, 0.16f, 0.36f, 1});
   GameObject& top = ui::Element(screen, "CustomizeTitleBar", {0.5f, 1}, {1080, 150}, {0, -75});
   ui::Gradient(top, {0.02f, 0.05f, 0.14f, 0.92f}, {0.06f, 0.12f, 0.30f, 0.85f});
   Caption(top, "CustomizeTitle", {0.5f, 0.5f}, {600, 110}, {0, 0}, 64).SetText(Phrase::Text(64));
@@ -148,8 +154,11 @@ void BuildCustomizeScreen(engine::World& world, GameObject& map, GameObject& que
 
   auto& selection = screen.AddComponent<SelectionManager>();
   Tabs(screen, selection);
-  Card(screen, selection);
-  Arrows(screen, selection, *studio.showcase);
+  auto& layout = screen.AddComponent<CustomizeLayout>();
+  layout.card = &engine::RectTransform::Of(Card(screen, selection));
+  layout.rightArrow = &engine::RectTransform::Of(Arrows(screen, selection, *studio.showcase));
+  layout.camera = studio.camera;
+  layout.side = &side;
   screen.SetActive(false);
 
   engine::Button& open = ui::SlicedButton(map, "CustomizeButton", "purple", Phrase::Text(6), {0, 0}, {270, 100},

@@ -56,10 +56,10 @@ GameObject& Effect(engine::World& world, GameObject& ball, const char* name, Col
   ps.settings.startSpeed = speed;
   ps.settings.startSize = size;
   ps.settings.endSize = size * 0.3f;
-  ps.settings.startLifetime = 0.7f;
-  ps.settings.emissionRate = 40;
-  ps.settings.shapeRadius = 0.12f;
-  ps.settings.worldSpace = false;
+  ps.settings.startLifetime = 0.8f;
+  ps.settings.emissionRate = 60;
+  ps.settings.shape = engine::ParticleSystem::Shape::Sphere;
+  ps.settings.shapeRadius = 0.13f;
   return fx;
 }
 
@@ -90,7 +90,7 @@ ShowcaseSetter& Showcase(engine::World& world, GameObject& root) {
   showcase.axis = &wheel.transform();
   showcase.speed = 60;
   PropBuilder::Visual(world, "ShowcaseHub", &wheel.transform(), {0, 0, 0.05f},
-                      MeshBuilder::Cylinder(0.2f, 0.06f, 24), Material::Lit({0.8f, 0.75f, 0.6f, 1}))
+                      MeshBuilder::Cylinder(0.64f, 0.04f, 36), Material::Lit({0.16f, 0.2f, 0.36f, 1}))
       .transform()
       .SetLocalEulerAngles({90, 0, 0});
   constexpr int kSlots = 9;
@@ -171,6 +171,7 @@ CustomizeStudio BuildCustomizeStudio(engine::World& world) {
   cam.transform().SetPosition(kViewpoints[3].position);
   cam.transform().LookAt(kViewpoints[3].lookAt);
   studio.cams = &cams;
+  studio.camera = &camera;
   root.SetActive(false);
   return studio;
 }

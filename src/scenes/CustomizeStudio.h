@@ -1,6 +1,7 @@
 #pragma once
 
 namespace engine {
+class Camera;
 class GameObject;
 class World;
 }  // namespace engine
@@ -16,6 +17,7 @@ class ShowcaseSetter;
 struct CustomizeStudio {
   engine::GameObject* root = nullptr;
   CamPointsManager* cams = nullptr;
+  engine::Camera* camera = nullptr;
   ShowcaseSetter* showcase = nullptr;
 };
 CustomizeStudio BuildCustomizeStudio(engine::World& world);

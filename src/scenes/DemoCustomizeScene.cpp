@@ -30,8 +30,10 @@ class DemoCustomizeDirector : public engine::Behaviour {
     for (const char* tab : {"SetWear", "SetShorts", "SetBoots", "SetBall", "SetPlayerSkin", "SetHat"}) {
       co_await engine::WaitForSeconds(kTabSeconds / 2);
       selection->CallOperation(tab);
-      co_await engine::WaitForSeconds(kTabSeconds / 2);
-      selection->Right();
+      for (int step = 0; step < 2; ++step) {
+        co_await engine::WaitForSeconds(kTabSeconds / 4);
+        selection->Right();
+      }
     }
   }
 };
