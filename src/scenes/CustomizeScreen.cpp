@@ -161,8 +161,8 @@ void BuildCustomizeScreen(engine::World& world, GameObject& map, GameObject& que
   layout.side = &side;
   screen.SetActive(false);
 
-  engine::Button& open = ui::SlicedButton(map, "CustomizeButton", "purple", Phrase::Text(6), {0, 0}, {270, 100},
-                                          {165, 290});
+  engine::Button& open = ui::SlicedButton(map, "CustomizeButton", "purple", Phrase::Text(6), {0, 0}, {330, 100},
+                                          {190, 290});
   open.onClick.Add(root, [root] { root->SetActive(true); });
   // The hint that promises the screen opens it.
   if (panels.customizeMsgPanel) {
