@@ -11,7 +11,10 @@
 #include "engine/platform/Assets.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "core/GuiManager.h"
 #include "meta/LevelSetter.h"
 #include "meta/PanelManager.h"
 #include "meta/PreGameSetter.h"
@@ -20,6 +23,7 @@
 #include "meta/TweenAnimation.h"
 #include "play/LevelManager.h"
 #include "scenes/MapScene.h"
+#include "shop/SelectionManager.h"
 
 namespace freekick {
 namespace {
@@ -49,6 +53,7 @@ class MapSceneTest : public ::testing::Test {
     engine::Assets::SetRoot(savedRoot_);
   }
   engine::World& world() { return *world_; }
+  void Step() { world_->Step(1.0 / 60); }
 
  private:
   testing_support::TempDir data_;
@@ -128,6 +133,47 @@ TEST_F(MapSceneTest, ThePanelsAreInPlaceAndEveryPanelThePlayerMustAnswerBlocksTh
   ASSERT_TRUE(preGame->panel && preGame->loadingPanel && preGame->levelName && preGame->targets);
   EXPECT_EQ(preGame->stars.size(), 3u);
   EXPECT_FALSE(preGame->panel->activeSelf());
+}
+
+// The object of that name anywhere under `root`, shown or not.
+engine::GameObject* Under(engine::Transform& root, const std::string& name) {
+  for (engine::Transform* child : root.children()) {
+    if (child->gameObject().name() == name) return &child->gameObject();
+    if (engine::GameObject* found = Under(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+TEST_F(MapSceneTest, TheCustomizationHintOpensTheScreenOverAFadedMapAndTheOfferButtonsTrade) {
+  auto* panels = world().FindObjectOfType<PanelManager>(true);
+  auto* selection = world().FindObjectOfType<SelectionManager>(true);
+  engine::GameObject* map = world().Find("MapCanvas");
+  engine::GameObject* studio = world().Find("CustomizeStudio");
+  ASSERT_TRUE(panels && selection && map);
+  EXPECT_EQ(studio, nullptr) << "the studio shows only with the screen";
+  PanelManager::ShowCustomizeMsgPanel.Raise();
+  ASSERT_TRUE(panels->customizeMsgPanel->activeSelf());
+  Under(panels->customizeMsgPanel->transform(), "CustomizeMsgPanelOk")->GetComponent<engine::Button>()->Click();
+  Step();
+  EXPECT_TRUE(selection->gameObject().activeInHierarchy());
+  EXPECT_NE(world().Find("CustomizeStudio"), nullptr);
+  ASSERT_NE(map->GetComponent<engine::CanvasGroup>(), nullptr);
+  EXPECT_EQ(map->GetComponent<engine::CanvasGroup>()->alpha(), 0.0f);
+  EXPECT_TRUE(map->activeSelf()) << "the map stays live underneath";
+  Under(selection->transform(), "CustomizePanelClose")->GetComponent<engine::Button>()->Click();
+  Step();
+  EXPECT_FALSE(selection->gameObject().activeInHierarchy());
+  EXPECT_EQ(world().Find("CustomizeStudio"), nullptr);
+  EXPECT_EQ(map->GetComponent<engine::CanvasGroup>()->alpha(), 1.0f);
+
+  // Each offer button trades: the coins for hard coins one, on its panel.
+  GuiManager::SetHardCoins(5);
+  GuiManager::SetCoins(0);
+  PanelManager::ShowCoinsPanel.Raise();
+  Under(panels->coinsPanel->transform(), "CoinsForHardCoins")->GetComponent<engine::Button>()->Click();
+  EXPECT_EQ(GuiManager::coins(), 1000);
+  EXPECT_EQ(GuiManager::hardCoins(), 0);
+  EXPECT_FALSE(panels->coinsPanel->activeSelf());
 }
 
 }  // namespace
