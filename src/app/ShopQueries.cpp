@@ -13,6 +13,7 @@
 #include "play/BallSetter.h"
 #include "services/AnalyticsManager.h"
 #include "shop/SelectionManager.h"
+#include "shop/ShowcaseSetter.h"
 
 namespace freekick {
 namespace {
@@ -91,6 +92,21 @@ std::optional<std::string> BallSkin(const std::string&) {
   return ball->mats.front()->mainTexture()->name();
 }
 
+// "currentMat currentIndex" and the texture index each slot shows, comma-separated (-1: none of the list).
+std::optional<std::string> Showcase(const std::string&) {
+  const ShowcaseSetter* wheel = ShowcaseSetter::instance;
+  if (!wheel) return std::string("none");
+  std::string slots;
+  for (const auto& mat : wheel->bootMats) {
+    int shown = -1;
+    for (size_t t = 0; mat && t < wheel->bootSkins.size(); ++t) {
+      if (mat->mainTexture() == wheel->bootSkins[t]) shown = static_cast<int>(t);
+    }
+    slots += (slots.empty() ? "" : ",") + std::to_string(shown);
+  }
+  return std::to_string(wheel->currentMat()) + " " + std::to_string(wheel->currentIndex()) + " " + slots;
+}
+
 }  // namespace
 
 void RegisterShopQueries() {
@@ -103,6 +119,7 @@ void RegisterShopQueries() {
   ScenarioRunner::RegisterQuery("browse", KindQuery(SelectionManager::Index));
   ScenarioRunner::RegisterQuery("owned", {true, Owned, nullptr, 2});
   ScenarioRunner::RegisterQuery("ballSkin", {false, BallSkin});
+  ScenarioRunner::RegisterQuery("showcase", {false, Showcase});
   ScenarioRunner::RegisterQuery("analytics", {false, [](const std::string&) -> std::optional<std::string> {
                                                 return Events().last.value_or("none");
                                               }});

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/FxSetter.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -39,6 +40,7 @@ void BuildMapShop(engine::GameObject& canvas, PanelManager& panels) {
   engine::GameObject& go = canvas.world().CreateGameObject("Shop", &canvas.transform());
   auto& sound = go.AddComponent<engine::AudioSource>();
   sound.SetClip(engine::AudioClip::Load("Sound/purchase"));
+  go.AddComponent<FxSetter>();
   auto& clock = go.AddComponent<ClockManager>();
   clock.clockName = "fullLives24Clock";
   clock.hours = 24;
