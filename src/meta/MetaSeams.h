@@ -11,7 +11,6 @@ class MetaSeams {
   // RateMeManager.ShowRate on its single instance. Until the prompt exists nothing is shown.
   static std::function<void()> ShowRate;
 
-
   // Back to the absent parts (tests).
   static void Reset();
 };

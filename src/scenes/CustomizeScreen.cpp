@@ -65,7 +65,8 @@ void Tabs(GameObject& screen, SelectionManager& selection) {
     ui::SlicedImage(off, "UI/button_grey", 48, 0.6f);
     GameObject& on = ui::Stretch(button, std::string(tab.operation) + "On");
     ui::SlicedImage(on, "UI/button_orange", 48, 0.6f);
-    GameObject& icon = ui::Element(button, std::string(tab.operation) + "Icon", {0.5f, 0.5f}, {96, 96}, {0, 14});
+    GameObject& icon =
+        ui::Element(button, std::string(tab.operation) + "Icon", {0.5f, 0.5f}, {96, 96}, {0, 14});
     ui::SpriteImage(icon, tab.icon).SetRaycastTarget(false);
     Caption(button, std::string(tab.operation) + "Caption", {0.5f, 0}, {160, 44}, {0, 26}, 28)
         .SetText(Phrase::Text(tab.phrase));
@@ -100,7 +101,8 @@ GameObject& Card(GameObject& screen, SelectionManager& selection) {
   selection.descriptionLabel = &ui::Label(description, "", 40, engine::TextAnchor::MiddleCenter, kit::kInk);
   GameObject& icon = ui::Element(card, "ItemPowerUpIcon", {0.5f, 0.5f}, {100, 100}, {-90, 10});
   selection.icon = &ui::SpriteImage(icon, "UIReferences/target");
-  selection.amountPowerUp = &Caption(card, "ItemPowerUpAmount", {0.5f, 0.5f}, {200, 100}, {60, 10}, 56, kit::kInk);
+  selection.amountPowerUp =
+      &Caption(card, "ItemPowerUpAmount", {0.5f, 0.5f}, {200, 100}, {60, 10}, 56, kit::kInk);
 
   GameObject& price = ui::Element(card, "ItemPrice", {0, 0}, {360, 110}, {230, 100});
   GameObject& priceIcon = ui::Element(price, "ItemPriceIcon", {0, 0.5f}, {90, 90}, {50, 0});
@@ -109,19 +111,22 @@ GameObject& Card(GameObject& screen, SelectionManager& selection) {
                                     56, engine::TextAnchor::MiddleLeft, kit::kInk);
   selection.priceLabel->SetFontStyle(engine::Text::FontStyle::Bold);
 
-  engine::Button& buy = ui::SlicedButton(card, "Buy", "green", Phrase::Text(71), {1, 0}, {340, 130}, {-220, 100});
+  engine::Button& buy =
+      ui::SlicedButton(card, "Buy", "green", Phrase::Text(71), {1, 0}, {340, 130}, {-220, 100});
   buy.BindOperation(selection, "Buy");
   selection.buyButton = &buy.gameObject();
   engine::Button& equip = ui::SlicedButton(card, "Equip", "blue", "", {1, 0}, {340, 130}, {-220, 100});
   equip.BindOperation(selection, "Equip");
   selection.equipButton = &equip.gameObject();
-  selection.equipLabel = equip.gameObject().transform().Find("EquipLabel")->gameObject().GetComponent<engine::Text>();
+  selection.equipLabel =
+      equip.gameObject().transform().Find("EquipLabel")->gameObject().GetComponent<engine::Text>();
   return card;
 }
 
 GameObject& Arrows(GameObject& screen, SelectionManager& selection, ShowcaseSetter& showcase) {
   engine::Button& left = ui::IconButton(screen, "Left", "UI/arrow_left", {0, 0.5f}, {150, 150}, {100, 120});
-  engine::Button& right = ui::IconButton(screen, "Right", "UI/arrow_right", {1, 0.5f}, {150, 150}, {-100, 120});
+  engine::Button& right =
+      ui::IconButton(screen, "Right", "UI/arrow_right", {1, 0.5f}, {150, 150}, {-100, 120});
   left.BindOperation(selection, "Left");
   right.BindOperation(selection, "Right");
   // The boots wheel in the background turns a step with every arrow.
@@ -148,7 +153,8 @@ void BuildCustomizeScreen(engine::World& world, GameObject& map, GameObject& que
   GameObject& top = ui::Element(screen, "CustomizeTitleBar", {0.5f, 1}, {1080, 150}, {0, -75});
   ui::Gradient(top, {0.02f, 0.05f, 0.14f, 0.92f}, {0.06f, 0.12f, 0.30f, 0.85f});
   Caption(top, "CustomizeTitle", {0.5f, 0.5f}, {600, 110}, {0, 0}, 64).SetText(Phrase::Text(64));
-  engine::Button& close = ui::IconButton(top, "CustomizePanelClose", "UI/close", {1, 0.5f}, {120, 120}, {-80, 0});
+  engine::Button& close =
+      ui::IconButton(top, "CustomizePanelClose", "UI/close", {1, 0.5f}, {120, 120}, {-80, 0});
   GameObject* root = &screen;
   close.onClick.Add(root, [root] { root->SetActive(false); });
 
@@ -161,12 +167,13 @@ void BuildCustomizeScreen(engine::World& world, GameObject& map, GameObject& que
   layout.side = &side;
   screen.SetActive(false);
 
-  engine::Button& open = ui::SlicedButton(map, "CustomizeButton", "purple", Phrase::Text(6), {0, 0}, {330, 100},
-                                          {190, 290});
+  engine::Button& open =
+      ui::SlicedButton(map, "CustomizeButton", "purple", Phrase::Text(6), {0, 0}, {330, 100}, {190, 290});
   open.onClick.Add(root, [root] { root->SetActive(true); });
   // The hint that promises the screen opens it.
   if (panels.customizeMsgPanel) {
-    if (engine::Transform* ok = panels.customizeMsgPanel->transform().Find("CustomizeMsgPanelWindow/CustomizeMsgPanelOk")) {
+    if (engine::Transform* ok =
+            panels.customizeMsgPanel->transform().Find("CustomizeMsgPanelWindow/CustomizeMsgPanelOk")) {
       if (auto* button = ok->gameObject().GetComponent<engine::Button>()) {
         button->onClick.Add(root, [root] { root->SetActive(true); });
       }

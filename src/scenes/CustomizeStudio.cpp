@@ -41,13 +41,13 @@ struct Viewpoint {
 
 // One per tab, in the order of SelectionManager::Elements: shirt, boots, ball, skin, shorts, hat.
 constexpr Viewpoint kViewpoints[SelectionManager::kKinds] = {
-    {{0.0f, 1.35f, -3.0f}, {0, 1.12f, 0}},        {{0.8f, 0.55f, -2.0f}, {0.12f, 0.12f, 0}},
+    {{0.0f, 1.35f, -3.0f}, {0, 1.12f, 0}},          {{0.8f, 0.55f, -2.0f}, {0.12f, 0.12f, 0}},
     {{0.95f, 0.5f, -1.9f}, {0.42f, 0.14f, -0.32f}}, {{0.0f, 1.0f, -5.2f}, {0, 0.75f, 0}},
-    {{0.0f, 0.95f, -2.6f}, {0, 0.7f, 0}},         {{0.0f, 1.75f, -2.1f}, {0, 1.55f, 0}},
+    {{0.0f, 0.95f, -2.6f}, {0, 0.7f, 0}},           {{0.0f, 1.75f, -2.1f}, {0, 1.55f, 0}},
 };
 
-GameObject& Effect(engine::World& world, GameObject& ball, const char* name, Color from, Color to, float speed,
-                   float size) {
+GameObject& Effect(engine::World& world, GameObject& ball, const char* name, Color from, Color to,
+                   float speed, float size) {
   GameObject& fx = world.CreateGameObject(name, &ball.transform());
   auto& ps = fx.AddComponent<engine::ParticleSystem>();
   ps.SetMaterial(Material::Additive(Color::White(), engine::TextureGenerator::SoftDot()));
@@ -103,7 +103,8 @@ ShowcaseSetter& Showcase(engine::World& world, GameObject& root) {
     slot.transform().SetLocalEulerAngles({0, 0, -engine::Mathf::Rad2Deg * a + 90});
     showcase.bootMats.push_back(mat);
   }
-  for (const auto& boots : GuiManager::boots()) showcase.bootSkins.push_back(engine::Texture::Load(boots->skin));
+  for (const auto& boots : GuiManager::boots())
+    showcase.bootSkins.push_back(engine::Texture::Load(boots->skin));
   showcase.SetSkin(0);
   return showcase;
 }
@@ -118,10 +119,9 @@ void TeamMate(engine::World& world, GameObject& root, const char* name, Vector3 
   GameObject& hair = PropBuilder::Visual(world, "Hair", &figure.transform(), {0, 1.72f, 0.02f},
                                          MeshBuilder::Sphere(0.118f, 16, 10), Material::Lit());
   hair.transform().SetLocalScale({1, 0.6f, 1});
-  hair.AddComponent<RandomSkin>().materials = {Material::Lit({0.1f, 0.07f, 0.05f, 1}),
-                                               Material::Lit({0.55f, 0.35f, 0.12f, 1}),
-                                               Material::Lit({0.9f, 0.78f, 0.45f, 1}),
-                                               Material::Lit({0.02f, 0.02f, 0.02f, 1})};
+  hair.AddComponent<RandomSkin>().materials = {
+      Material::Lit({0.1f, 0.07f, 0.05f, 1}), Material::Lit({0.55f, 0.35f, 0.12f, 1}),
+      Material::Lit({0.9f, 0.78f, 0.45f, 1}), Material::Lit({0.02f, 0.02f, 0.02f, 1})};
   spot.SetActive(true);
 }
 

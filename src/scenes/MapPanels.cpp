@@ -15,8 +15,8 @@
 #include "meta/TimeEvent.h"
 #include "meta/TweenAnimation.h"
 #include "scenes/MetaKit.h"
-#include "shop/TicketsPriceSetter.h"
 #include "scenes/UiKit.h"
+#include "shop/TicketsPriceSetter.h"
 
 namespace freekick {
 namespace {

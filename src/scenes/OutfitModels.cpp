@@ -59,8 +59,8 @@ struct Parts {
 
 // The models of a kind, at the records' indexes; a model no record names stays empty.
 template <class Items, class Make>
-std::vector<GameObject*> Models(engine::World& world, GameObject& figure, const char* kind, const Items& items,
-                                Make make) {
+std::vector<GameObject*> Models(engine::World& world, GameObject& figure, const char* kind,
+                                const Items& items, Make make) {
   int count = 0;
   for (const auto& item : items) count = std::max(count, item->index + 1);
   std::vector<GameObject*> models(static_cast<size_t>(count), nullptr);
@@ -156,12 +156,13 @@ GameObject& BuildOutfitFigure(engine::World& world, const std::string& name, eng
         p.Capsule("Hips", 0.165f, 0.78f, 1.08f, 0, m);
         p.Pair("Leg", 0.088f, 0.7f, 0.95f, 0.1f, m);
       });
-  setter.playerBoots = Models(world, figure, "Boots", GuiManager::boots(), [](Parts& p, const BootInfo& boots) {
-    const auto m = Skinned(boots.skin);
-    for (float x : {0.1f, -0.1f}) {
-      p.Box("Boot", {0.11f, 0.08f, 0.28f}, {x, 0.04f, -0.05f}, m);
-    }
-  });
+  setter.playerBoots =
+      Models(world, figure, "Boots", GuiManager::boots(), [](Parts& p, const BootInfo& boots) {
+        const auto m = Skinned(boots.skin);
+        for (float x : {0.1f, -0.1f}) {
+          p.Box("Boot", {0.11f, 0.08f, 0.28f}, {x, 0.04f, -0.05f}, m);
+        }
+      });
   setter.playerHats = Models(world, figure, "Hat", GuiManager::hats(), Hat);
   for (const auto* list : {&setter.playerSkins, &setter.playerSubSkinsWhite, &setter.playerSubSkinsBlack,
                            &setter.playerSubSkinsBrown, &setter.playerTShirts, &setter.playerShorts,

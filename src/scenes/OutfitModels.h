@@ -16,7 +16,7 @@ class OutfitSetter;
 // one per catalog record of each kind at the record's `index`, and the body variants of the three
 // tone families (bare forearms, hands only under long sleeves, bare arms under a sleeveless shirt),
 // all handed to `setter`, which chooses what shows.
-engine::GameObject& BuildOutfitFigure(engine::World& world, const std::string& name, engine::Transform* parent,
-                                      OutfitSetter& setter);
+engine::GameObject& BuildOutfitFigure(engine::World& world, const std::string& name,
+                                      engine::Transform* parent, OutfitSetter& setter);
 
 }  // namespace freekick

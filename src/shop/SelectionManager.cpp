@@ -120,17 +120,28 @@ void SelectionManager::SetIndex(Elements kind, int value) {
   if (changed) IndexEvent(kind).Raise(stored);
 }
 
-void SelectionManager::SetCurrentBall(int value) { SetIndex(Elements::Ball, value); }
-void SelectionManager::SetCurrentWear(int value) { SetIndex(Elements::Equipation, value); }
-void SelectionManager::SetCurrentBoots(int value) { SetIndex(Elements::Boots, value); }
-void SelectionManager::SetCurrentPlayerSkin(int value) { SetIndex(Elements::Skin, value); }
-void SelectionManager::SetCurrentHat(int value) { SetIndex(Elements::Hat, value); }
-void SelectionManager::SetCurrentShorts(int value) { SetIndex(Elements::Shorts, value); }
+void SelectionManager::SetCurrentBall(int value) {
+  SetIndex(Elements::Ball, value);
+}
+void SelectionManager::SetCurrentWear(int value) {
+  SetIndex(Elements::Equipation, value);
+}
+void SelectionManager::SetCurrentBoots(int value) {
+  SetIndex(Elements::Boots, value);
+}
+void SelectionManager::SetCurrentPlayerSkin(int value) {
+  SetIndex(Elements::Skin, value);
+}
+void SelectionManager::SetCurrentHat(int value) {
+  SetIndex(Elements::Hat, value);
+}
+void SelectionManager::SetCurrentShorts(int value) {
+  SetIndex(Elements::Shorts, value);
+}
 
 int SelectionManager::Count(Elements kind) {
-  return WithKind(kind, [](auto* tag) {
-    return static_cast<int>(std::remove_pointer_t<decltype(tag)>::List().size());
-  });
+  return WithKind(
+      kind, [](auto* tag) { return static_cast<int>(std::remove_pointer_t<decltype(tag)>::List().size()); });
 }
 
 ItemInfo* SelectionManager::Item(Elements kind, int index) {
@@ -192,7 +203,7 @@ void SelectionManager::InitIndex() {
 
 void SelectionManager::SetItemButtons() {
   const std::array<std::pair<engine::GameObject*, engine::GameObject*>, kKinds> marks = {
-      std::pair{wearOn, wearOff}, {bootsOn, bootsOff}, {ballOn, ballOff},
+      std::pair{wearOn, wearOff}, {bootsOn, bootsOff},   {ballOn, ballOff},
       {skinOn, skinOff},          {shortsOn, shortsOff}, {hatOn, hatOff}};
   for (int k = 0; k < kKinds; ++k) {
     const bool active = static_cast<int>(currentElement) == k;
@@ -249,7 +260,8 @@ void SelectionManager::SetSkin(int index) {
   const bool forHardCoins = item->priceInHC > 0;
   if (priceLabel) priceLabel->SetText(std::to_string(forHardCoins ? item->priceInHC : item->priceInSC));
   if (priceIcon) {
-    priceIcon->SetSprite(engine::Sprite::Load(forHardCoins ? "UIReferences/balonoro" : "UIReferences/billetes"));
+    priceIcon->SetSprite(
+        engine::Sprite::Load(forHardCoins ? "UIReferences/balonoro" : "UIReferences/billetes"));
   }
   SetStars(item->starAmount);
 }

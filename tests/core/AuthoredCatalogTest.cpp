@@ -148,14 +148,18 @@ void ExpectEachLooksDifferent(const Items& items, Key key) {
 }
 
 TEST_F(AuthoredCatalogTest, EveryItemLooksDifferentOnTheKicker) {
-  ExpectEachLooksDifferent(GuiManager::balls(),
-                           [](const BallInfo& b) { return std::pair{b.skin, static_cast<int>(b.fx)}; });
+  ExpectEachLooksDifferent(GuiManager::balls(), [](const BallInfo& b) {
+    return std::pair{b.skin, static_cast<int>(b.fx)};
+  });
   ExpectEachLooksDifferent(GuiManager::boots(), [](const BootInfo& b) { return std::pair{b.index, b.skin}; });
-  ExpectEachLooksDifferent(GuiManager::equipations(),
-                           [](const EquipationInfo& e) { return std::pair{e.index, e.skin}; });
+  ExpectEachLooksDifferent(GuiManager::equipations(), [](const EquipationInfo& e) {
+    return std::pair{e.index, e.skin};
+  });
   ExpectEachLooksDifferent(GuiManager::skins(), [](const SkinInfo& s) { return std::pair{s.index, s.skin}; });
   ExpectEachLooksDifferent(GuiManager::hats(), [](const HatInfo& h) { return std::pair{h.index, h.skin}; });
-  ExpectEachLooksDifferent(GuiManager::shorts(), [](const ShortsInfo& s) { return std::pair{s.index, s.skin}; });
+  ExpectEachLooksDifferent(GuiManager::shorts(), [](const ShortsInfo& s) {
+    return std::pair{s.index, s.skin};
+  });
   // The three tone families each have a skin.
   std::set<SkinInfo::skins> families;
   for (const auto& skin : GuiManager::skins()) families.insert(skin->skinColor);

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
+#include "core/SentencesReader.h"
+#include "engine/TempDir.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/App.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/SdlWindowBackend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/sdkscreens/AdCardScreen.h"
-#include "core/SentencesReader.h"
-#include "engine/platform/Files.h"
-#include "engine/TempDir.h"
 #include "meta/PanelManager.h"
 #include "scenes/CustomizeScreen.h"
 #include "scenes/DemoRenderScene.h"

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "core/GuiManager.h"
 #include "core/Sentences.h"
 #include "engine/TempDir.h"
 #include "engine/core/Engine.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "core/GuiManager.h"
 #include "meta/LevelSetter.h"
 #include "meta/PanelManager.h"
 #include "meta/PreGameSetter.h"
@@ -153,7 +153,9 @@ TEST_F(MapSceneTest, TheCustomizationHintOpensTheScreenOverAFadedMapAndTheOfferB
   EXPECT_EQ(studio, nullptr) << "the studio shows only with the screen";
   PanelManager::ShowCustomizeMsgPanel.Raise();
   ASSERT_TRUE(panels->customizeMsgPanel->activeSelf());
-  Under(panels->customizeMsgPanel->transform(), "CustomizeMsgPanelOk")->GetComponent<engine::Button>()->Click();
+  Under(panels->customizeMsgPanel->transform(), "CustomizeMsgPanelOk")
+      ->GetComponent<engine::Button>()
+      ->Click();
   Step();
   EXPECT_TRUE(selection->gameObject().activeInHierarchy());
   EXPECT_NE(world().Find("CustomizeStudio"), nullptr);

@@ -86,8 +86,8 @@ TEST_F(DressingTest, ARandomFigureWearsSomethingOfEveryKindFromTheWholeCatalog) 
     auto& cpu = figure.AddComponent<SoccerCPUSetter>();
     Dress(cpu);
     figure.SetActive(true);
-    for (const auto* list : {&cpu.playerTShirts, &cpu.playerSkins, &cpu.playerBoots, &cpu.playerHats,
-                             &cpu.playerShorts}) {
+    for (const auto* list :
+         {&cpu.playerTShirts, &cpu.playerSkins, &cpu.playerBoots, &cpu.playerHats, &cpu.playerShorts}) {
       EXPECT_EQ(Shown(*list).size(), 1u);
     }
     shirts.insert(Shown(cpu.playerTShirts).front());
@@ -177,7 +177,7 @@ TEST_F(ShowcaseTest, ARandomSkinPicksOneOfItsMaterials) {
     engine::GameObject& figure = Make("Figure");
     figure.SetActive(false);
     auto& renderer = figure.AddComponent<engine::MeshRenderer>(engine::MeshBuilder::Box({1, 1, 1}),
-                                                                engine::Material::Unlit());
+                                                               engine::Material::Unlit());
     figure.AddComponent<RandomSkin>().materials = {a, b};
     figure.SetActive(true);
     picked.insert(renderer.material().get());

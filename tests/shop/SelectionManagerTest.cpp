@@ -212,7 +212,7 @@ TEST_F(SelectionManagerTest, TheCardShowsPowerUpsByTheirIconAndTintsThePlateBySt
   struct Case {
     const char* description;
     int stars;
-    const char* shown;    // the description label's text, or the amount's
+    const char* shown;  // the description label's text, or the amount's
     bool powerUp;
     engine::Color plate;  // after the item is shown
     bool light1, light2;

@@ -46,8 +46,8 @@ class ShopManagerTest : public ShopFixture {
     clock.clockName = "fullLivesClock";
     clock.hours = 24;
     shop = &go.AddComponent<ShopManager>();
-    for (engine::GameObject** panel : {&shop->livesPanel, &shop->coinsPanel, &shop->hardCoinsPanel,
-                                       &shop->ticketsPanel}) {
+    for (engine::GameObject** panel :
+         {&shop->livesPanel, &shop->coinsPanel, &shop->hardCoinsPanel, &shop->ticketsPanel}) {
       *panel = &Make("Panel");
     }
   }
