@@ -6,6 +6,7 @@
 #include "app/QuestQueries.h"
 #include "app/RouletteQueries.h"
 #include "app/ScenarioRunner.h"
+#include "app/ShopQueries.h"
 #include "app/UiQueries.h"
 
 namespace freekick {
@@ -18,6 +19,7 @@ void RegisterGameQueries() {
   RegisterUiQueries();
   RegisterQuestQueries();
   RegisterRouletteQueries();
+  RegisterShopQueries();
 }
 
 }  // namespace freekick
