@@ -1,5 +1,6 @@
 #include "app/GameQueries.h"
 
+#include "app/AdsQueries.h"
 #include "app/CoreQueries.h"
 #include "app/PhysicsQueries.h"
 #include "app/PlayQueries.h"
@@ -16,6 +17,7 @@ void RegisterGameQueries() {
   RegisterPlayQueries();
   RegisterUiQueries();
   RegisterQuestQueries();
+  RegisterAdsQueries();
 }
 
 }  // namespace freekick

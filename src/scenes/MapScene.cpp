@@ -1,5 +1,6 @@
 #include "scenes/MapScene.h"
 
+#include "ads/ShowBanner.h"
 #include "core/MusicSetter.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -12,6 +13,7 @@
 #include "meta/ScrollSetter.h"
 #include "meta/StoryManager.h"
 #include "play/LevelManager.h"
+#include "scenes/BannerInset.h"
 #include "scenes/MapHud.h"
 #include "scenes/MapNodes.h"
 #include "scenes/MapPanels.h"
@@ -52,6 +54,7 @@ void Music(engine::World& world) {
 void BuildMapScene(engine::World& world) {
   engine::GameObject& map = MenuCanvas(world, "MapCanvas", 0);
   ui::Backdrop(map, "MapBackground", kit::kPitchGreen, kit::kNightBlue);
+  map.AddComponent<ShowBanner>();
   ScrollSetter& scroll = BuildLevelMap(map, kTopBar, kBottomBar);
   MapBars bars = BuildMapBars(map, EndlessLevel());
 
@@ -65,6 +68,7 @@ void BuildMapScene(engine::World& world) {
   // The quests button sits at the map's right edge, just above the bottom bar; their panel opens under
   // the other panels, so the pre-game screen the map opens by itself comes first.
   BuildMapQuests(MenuCanvas(world, "QuestsCanvas", 5), map, {-150, kBottomBar + 80});
+  LiftAboveBanner(map, {bars.bottom, world.Find("QuestsButton")});
 
   // Any panel the player must deal with first keeps the map from opening a level by itself.
   scroll.dontOpenWithThisPanels = {
