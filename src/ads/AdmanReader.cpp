@@ -101,6 +101,8 @@ void AdmanReader::GetData(const Position& pos, const std::string& value) {
     const networks n = PastSheetEnd(pos.row) ? networks::none : StringToNetworks(value);
     if (!l.list || l.list->empty()) l.list.emplace();
     if (n == networks::none) {
+      // Marks the end, so entries of a longer list stored before are not loaded as part of this one.
+      engine::Preferences::SetString(EntryKey(l.key, pos.row - l.first.row), "none");
       (this->*l.setRead)(true);
       return;
     }
