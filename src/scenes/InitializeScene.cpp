@@ -3,7 +3,6 @@
 #include "ads/Adman.h"
 #include "ads/AdmanMsgSetter.h"
 #include "core/LanguageSetter.h"
-#include "core/Sentences.h"
 #include "core/SentencesReader.h"
 #include "core/SettingsManager.h"
 #include "engine/core/Engine.h"
@@ -81,7 +80,6 @@ void BuildLoadingScreen(engine::World& world) {
 
   engine::GameObject& line = ui::Element(canvas, "Status", {0.5f, 0.5f}, {1000, 120}, {0, -520});
   ui::Label(line, "", 56);
-  line.AddComponent<Sentences>().idPhrase = 0;
   line.AddComponent<AdmanMsgSetter>();
 }
 
