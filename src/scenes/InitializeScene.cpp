@@ -12,7 +12,6 @@
 #include "meta/RotateLoading.h"
 #include "meta/StoryManager.h"
 #include "physics/SoundManager.h"
-#include "play/ServiceSeams.h"
 #include "scenes/AdsSetup.h"
 #include "scenes/MetaKit.h"
 #include "scenes/StoryPanels.h"
@@ -25,15 +24,6 @@ namespace {
 
 // The scene that follows the boot scene: the advert mediator's `nextScene`.
 constexpr const char* kNextScene = "Map";
-
-// The play and map screens reach the mediator's rewarded videos through their seams.
-void ConnectRewardedVideos() {
-  ServiceSeams::CheckRewardedAdIsReady = [] { return Adman::instance && Adman::instance->CheckRewardedAdIsReady(); };
-  ServiceSeams::ShowRewardedAd = [] {
-    if (Adman::instance) Adman::instance->ShowRewardedAd();
-  };
-  ServiceSeams::OnGetReward = &Adman::OnGetReward;
-}
 
 // The services that live for the whole run. A second visit to the boot scene finds them alive.
 void CreateServices(engine::World& world) {
@@ -62,7 +52,6 @@ void CreateServices(engine::World& world) {
   engine::DontDestroyOnLoad(&sdkScreens);
 
   CreateAdman(world, kNextScene);
-  ConnectRewardedVideos();
 }
 
 void BuildLoadingScreen(engine::World& world) {
