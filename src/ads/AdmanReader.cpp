@@ -33,7 +33,8 @@ std::string AdmanReader::SheetUrl() const {
 }
 
 void AdmanReader::SendSentence(int index) const {
-  Adman::SendMsg(SentencesReader::instance ? SentencesReader::instance->Translation(index, -1) : std::string());
+  Adman::SendMsg(SentencesReader::instance ? SentencesReader::instance->Translation(index, -1)
+                                           : std::string());
 }
 
 void AdmanReader::Init() {
@@ -80,7 +81,8 @@ void AdmanReader::GetData(const Position& pos, const std::string& value) {
       time = *seconds;
       engine::Preferences::SetFloat(time_key, time);
     } else {
-      engine::Log::Warningf("Mediation sheet: time \"{}\" is no number of seconds; the stored one serves", value);
+      engine::Log::Warningf("Mediation sheet: time \"{}\" is no number of seconds; the stored one serves",
+                            value);
       time = engine::Preferences::GetFloat(time_key, 30);
     }
     return;
@@ -92,7 +94,8 @@ void AdmanReader::GetData(const Position& pos, const std::string& value) {
     void (AdmanReader::*setRead)(bool);
   };
   const List lists[] = {
-      {fullScreenMediationFirst_pos, fullScreenMediation, fullScreenMediation_key, &AdmanReader::SetReadFullScreen},
+      {fullScreenMediationFirst_pos, fullScreenMediation, fullScreenMediation_key,
+       &AdmanReader::SetReadFullScreen},
       {rewardedMediationFirst_pos, rewardedMediation, rewardedMediation_key, &AdmanReader::SetReadRewarded},
       {bannerMediationFirst_pos, bannerMediation, bannerMediation_key, &AdmanReader::SetReadBanner},
   };

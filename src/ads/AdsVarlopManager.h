@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/render/DrawList2D.h"
 #include "engine/core/Routine.h"
+#include "engine/render/DrawList2D.h"
 
 namespace engine {
 class Texture;

@@ -65,13 +65,14 @@ class AdsVarlopReader : public SheetReader {
   void OrderData();
 
   static std::optional<AdVarlop> ElementOf(const std::vector<std::string>& values,
-                                          const std::vector<std::string>& textures,
-                                          const std::vector<std::string>& urls, size_t index);
+                                           const std::vector<std::string>& textures,
+                                           const std::vector<std::string>& urls, size_t index);
   // The list as SetVarlopList builds it from the columns before ordering it, leaving out entries
   // whose link holds `ownIdentifier`.
   static std::vector<AdVarlop> BuildList(const std::vector<std::string>& values,
                                          const std::vector<std::string>& textures,
-                                         const std::vector<std::string>& urls, std::string_view ownIdentifier);
+                                         const std::vector<std::string>& urls,
+                                         std::string_view ownIdentifier);
 
   void Awake() override;
   void Start() override;

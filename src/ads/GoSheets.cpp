@@ -16,8 +16,8 @@ void GoSheets::GetCell(const std::string& url, int column, int row, Callback cal
 engine::Routine GoSheets::GetSheet(std::string url, int column, int row, Callback callback) {
   if (cachedURL != url) {
     const std::string address = SheetAddress::Resolve(url);
-    auto request = co_await world().System<engine::WebSystem>().client().Get(address,
-                                                                             SheetAddress::SheetOptions(address));
+    auto request = co_await world().System<engine::WebSystem>().client().Get(
+        address, SheetAddress::SheetOptions(address));
     cachedURL = url;
     // Half a body (a time-out, a cap) or an error page is no sheet: nothing counts as received.
     if (request->succeeded()) {

@@ -20,8 +20,9 @@ engine::WebOptions Limited(std::string_view address, std::size_t maxBytes) {
   options.totalTimeout = std::chrono::milliseconds(8'000);
   options.maxBodyBytes = maxBytes;
   options.maxRedirects = 3;
-  options.schemes = SheetAddress::IsShippedFile(address) ? engine::WebSchemes::Remote | engine::WebSchemes::File
-                                                         : engine::WebSchemes::Remote;
+  options.schemes = SheetAddress::IsShippedFile(address)
+                        ? engine::WebSchemes::Remote | engine::WebSchemes::File
+                        : engine::WebSchemes::Remote;
   return options;
 }
 

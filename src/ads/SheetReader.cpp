@@ -16,10 +16,11 @@ void SheetReader::Position::Print() const {
 
 void SheetReader::GetCell(const Position& pos) {
   if (!go) return;
-  go->GetCell(SheetUrl(), pos.column, pos.row,
-              [this, life = lifeToken()](const std::string& url, int column, int row, const std::string& value) {
-                if (!life.expired()) OnGetCell(url, column, row, value);
-              });
+  go->GetCell(
+      SheetUrl(), pos.column, pos.row,
+      [this, life = lifeToken()](const std::string& url, int column, int row, const std::string& value) {
+        if (!life.expired()) OnGetCell(url, column, row, value);
+      });
 }
 
 void SheetReader::FetchVersion(const Position& version) {
@@ -32,7 +33,8 @@ engine::Routine SheetReader::AnswerDeadline() {
   co_await engine::WaitForSecondsRealtime(answerLimit);
   if (versionTaken_) co_return;
   versionTaken_ = true;
-  engine::Log::Warningf("Sheet {} did not answer in {} s: the stored settings serve", SheetUrl(), answerLimit);
+  engine::Log::Warningf("Sheet {} did not answer in {} s: the stored settings serve", SheetUrl(),
+                        answerLimit);
   LoadSavedData();
 }
 
@@ -51,7 +53,8 @@ void SheetReader::ReadVersion(const std::string& value) {
   versionTaken_ = true;
   const std::optional<int> v = ParseInt(value);
   if (!v) {
-    engine::Log::Warningf("Sheet {}: version \"{}\" is no number; the stored settings serve", SheetUrl(), value);
+    engine::Log::Warningf("Sheet {}: version \"{}\" is no number; the stored settings serve", SheetUrl(),
+                          value);
     sheetVersion = version();
     LoadSavedData();
     return;

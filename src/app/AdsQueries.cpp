@@ -62,7 +62,8 @@ void RegisterAdsQueries() {
                                   return AdmanReader::NetworkName(Adman::instance->GetCurrentBanner());
                                 }));
   ScenarioRunner::RegisterQuery("adWait", Read([]() -> Answer {
-                                  if (!Adman::instance || !Adman::instance->initialized()) return std::nullopt;
+                                  if (!Adman::instance || !Adman::instance->initialized())
+                                    return std::nullopt;
                                   return std::to_string(Adman::instance->adWait());
                                 }));
   ScenarioRunner::RegisterQuery("houseAdIndex",

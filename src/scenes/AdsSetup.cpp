@@ -35,13 +35,15 @@ void CreateAdman(engine::World& world, const std::string& nextScene) {
   config.Read("alternativeMediationSheet", reader.alternativeUrlSheet);
   reader.answerLimit = answerLimit;
 
-  auto& houseReader = world.CreateGameObject("AdsVarlopReader", &root.transform()).AddComponent<AdsVarlopReader>();
+  auto& houseReader =
+      world.CreateGameObject("AdsVarlopReader", &root.transform()).AddComponent<AdsVarlopReader>();
   config.Read("houseAdsSheet", houseReader.masterUrlSheet);
   houseReader.answerLimit = answerLimit;
 
   world.CreateGameObject("AdmobManager", &root.transform()).AddComponent<AdmobManager>();
   world.CreateGameObject("VideoNetManager", &root.transform()).AddComponent<VideoNetManager>();
-  auto& house = world.CreateGameObject("AdsVarlopManager", &root.transform()).AddComponent<AdsVarlopManager>();
+  auto& house =
+      world.CreateGameObject("AdsVarlopManager", &root.transform()).AddComponent<AdsVarlopManager>();
   house.defaultInterstitial = engine::Texture::Load("Ads/houseAdDefault");
   house.closeButton = engine::Texture::Load("Ads/houseAdClose");
   config.Read("makerStorePage", house.defaultUrl);

@@ -2,10 +2,10 @@
 
 #include <fstream>
 
-#include "ads/AdmanReader.h"
-#include "ads/GoSheets.h"
-#include "ads/AdsFixture.h"
 #include "ads/Adman.h"
+#include "ads/AdmanReader.h"
+#include "ads/AdsFixture.h"
+#include "ads/GoSheets.h"
 #include "engine/TempDir.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
@@ -21,7 +21,10 @@ using Lists = std::vector<std::string>;
 std::string MediationSheet(const std::string& version, const std::string& time, const Lists& banner,
                            const Lists& rewarded, const Lists& fullScreen) {
   std::vector<std::vector<std::string>> rows = {
-      {"version", "", "time", "banner", "", "", "rewarded", "", "", "fullScreen"}, {version, "", time}, {}, {}};
+      {"version", "", "time", "banner", "", "", "rewarded", "", "", "fullScreen"},
+      {version, "", time},
+      {},
+      {}};
   const size_t longest = std::max({banner.size(), rewarded.size(), fullScreen.size()});
   for (size_t i = 0; i < longest; ++i) {
     auto at = [i](const Lists& l) { return i < l.size() ? l[i] : std::string(); };
@@ -174,9 +177,15 @@ TEST_F(AdmanReaderTest, AVersionThatIsNoNumberOrNeverComesLoadsTheStoredCopy) {
       });
     });
   });
-  const std::string addresses[] = {Url("empty"),         Url("html"),           Url("garbage"),
-                                   Url("missing"),       server->Url("/redirect"), server->Url("/drip"),
-                                   server->Url("/endless"), "file://" + secret,  "ftp://127.0.0.1/sheet.tsv"};
+  const std::string addresses[] = {Url("empty"),
+                                   Url("html"),
+                                   Url("garbage"),
+                                   Url("missing"),
+                                   server->Url("/redirect"),
+                                   server->Url("/drip"),
+                                   server->Url("/endless"),
+                                   "file://" + secret,
+                                   "ftp://127.0.0.1/sheet.tsv"};
   for (const std::string& address : addresses) {
     SCOPED_TRACE(address);
     Restart();
@@ -211,7 +220,8 @@ TEST_F(AdmanReaderTest, WithoutInternetARemoteSheetWaitsAndRetriesEveryThreeSeco
 }
 
 TEST_F(AdmanReaderTest, AShippedFileNeedsNoNetwork) {
-  WriteAsset("Sheets/Mediation.tsv", MediationSheet("2", "45", {"admob", "VIH"}, {"videoNet", "VIH"}, {"VIH"}));
+  WriteAsset("Sheets/Mediation.tsv",
+             MediationSheet("2", "45", {"admob", "VIH"}, {"videoNet", "VIH"}, {"VIH"}));
   engine::Device::OverrideReachability(engine::NetworkReachability::NotReachable);
   StartReader("file://{assets}/Sheets/Mediation.tsv");
   ASSERT_TRUE(ReadDone());

@@ -27,9 +27,10 @@ class GoSheetsTest : public AdsFixture {
   Answer& Ask(const std::string& path, int column, int row) {
     answers.push_back(std::make_unique<Answer>());
     Answer* answer = answers.back().get();
-    go->GetCell(Url(path), column, row, [answer](const std::string& url, int c, int r, const std::string& value) {
-      *answer = {url, c, r, value, engine::Time::frameCount()};
-    });
+    go->GetCell(Url(path), column, row,
+                [answer](const std::string& url, int c, int r, const std::string& value) {
+                  *answer = {url, c, r, value, engine::Time::frameCount()};
+                });
     return *answer;
   }
   bool Answered(const Answer& answer) {

@@ -18,7 +18,9 @@ std::string MakePng(int w, int h) {
   std::vector<std::uint8_t> rgba(static_cast<size_t>(w) * h * 4, 200);
   std::string png;
   stbi_write_png_to_func(
-      [](void* out, void* data, int size) { static_cast<std::string*>(out)->append(static_cast<char*>(data), size); },
+      [](void* out, void* data, int size) {
+        static_cast<std::string*>(out)->append(static_cast<char*>(data), size);
+      },
       &png, w, h, 4, rgba.data(), w * 4);
   return png;
 }
@@ -30,7 +32,8 @@ struct Entry {
 // The house-advert sheet: version in row 2, then one row per app (priority in column 3 and 4, picture in
 // 8, links in 10 and 12), every column ended by "end".
 std::string HouseSheet(const std::string& version, const std::vector<Entry>& entries) {
-  std::vector<std::vector<std::string>> rows = {{"v", "", "android", "ios", "", "", "", "picture", "", "link", "", "ios"}};
+  std::vector<std::vector<std::string>> rows = {
+      {"v", "", "android", "ios", "", "", "", "picture", "", "link", "", "ios"}};
   auto row = [](std::string v, const Entry& e) {
     return std::vector<std::string>{v, "", e.value, e.value, "", "", "", e.texture, "", e.url, "", e.url};
   };
@@ -46,6 +49,7 @@ class HouseAdsTest : public AdsFixture {
     SetPage("wide.png", MakePng(1000, 500));
     SetPage("tall.png", MakePng(300, 600));
     SetPage("bomb.png", MakePng(6000, 2));
+    SetPage("garbage.png", "GIF89a\x01\x00garbage that is no picture");
     Serve([this](enginetest::LocalServer& local) {
       local.http().Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
         res.set_redirect("file:///etc/hostname");
@@ -100,8 +104,8 @@ TEST_F(HouseAdsTest, AdvertsGoBestFirstInTurnAndTheIndexWraps) {
 TEST_F(HouseAdsTest, ANewVersionStartsTheRotationAgainAndTheStoredCopyKeepsIt) {
   engine::Preferences::SetInt("sheetVersion_adsVarlop", 1);
   engine::Preferences::SetInt("adsVarlopIndex", 1);
-  const std::string sheet = HouseSheet("2", {{"5", Url("wide.png"), "https://store/five"},
-                                             {"9", Url("wide.png"), "https://store/nine"}});
+  const std::string sheet = HouseSheet(
+      "2", {{"5", Url("wide.png"), "https://store/five"}, {"9", Url("wide.png"), "https://store/nine"}});
   Start(sheet);
   EXPECT_EQ(house->currentUrl, "https://store/nine");
   EXPECT_EQ(AdsVarlopManager::index(), 1);
@@ -112,10 +116,11 @@ TEST_F(HouseAdsTest, ANewVersionStartsTheRotationAgainAndTheStoredCopyKeepsIt) {
 }
 
 TEST_F(HouseAdsTest, TheGameItselfAndAppsWithoutALinkAreLeftOut) {
-  Start(HouseSheet("1", {{"9", Url("wide.png"), "https://play.google.com/store/apps/details?id=com.freekick.game"},
-                         {"7", Url("wide.png"), "null"},
-                         {"x", Url("wide.png"), "https://store/no-priority"},
-                         {"3", Url("wide.png"), "https://store/other"}}));
+  Start(HouseSheet("1",
+                   {{"9", Url("wide.png"), "https://play.google.com/store/apps/details?id=com.freekick.game"},
+                    {"7", Url("wide.png"), "null"},
+                    {"x", Url("wide.png"), "https://store/no-priority"},
+                    {"3", Url("wide.png"), "https://store/other"}}));
   ASSERT_EQ(reader->varlopList->size(), 1u);
   EXPECT_EQ(reader->varlopList->front().url, "https://store/other");
 }
@@ -128,8 +133,8 @@ TEST_F(HouseAdsTest, AnEmptyListKeepsTheFallbackAndTheMakersPage) {
 }
 
 TEST_F(HouseAdsTest, APictureThatDoesNotArriveLeavesTheFallbackWithTheEntrysLink) {
-  for (const std::string& picture : {Url("missing.png"), Url("bomb.png"), server->Url("/to-file"),
-                                     std::string("file:///etc/hostname")}) {
+  for (const std::string& picture : {Url("missing.png"), Url("bomb.png"), Url("garbage.png"),
+                                     server->Url("/to-file"), std::string("file:///etc/hostname")}) {
     SCOPED_TRACE(picture);
     Restart();
     engine::Preferences::DeleteAll();
@@ -177,7 +182,8 @@ TEST_F(HouseAdsTest, TheCloseButtonHidesAndATapOnThePictureOpensItsLink) {
     opened.push_back(url);
     return true;
   });
-  Start(HouseSheet("1", {{"5", Url("wide.png"), "https://store/five"}, {"4", Url("wide.png"), "https://store/four"}}));
+  Start(HouseSheet(
+      "1", {{"5", Url("wide.png"), "https://store/five"}, {"4", Url("wide.png"), "https://store/four"}}));
   ASSERT_TRUE(FramesUntil([this] { return house->currentInterstitial != fallback; }));
   engine::EventSystem* events = engine::EventSystem::current();
   ASSERT_NE(events, nullptr);

@@ -27,13 +27,15 @@ Canvas DrawHouseAd(const HouseAd& ad) {
   c.Fill(Shape::Rect({w * 0.62f, h * 0.18f}, {w * 0.94f, h * 0.24f}), kWhite);
   c.Fill(Shape::Rect({w * 0.62f, h * 0.18f}, {w * 0.64f, h * 0.62f}), kWhite);
   c.Fill(Shape::Rect({w * 0.92f, h * 0.18f}, {w * 0.94f, h * 0.62f}), kWhite);
-  c.Fill(Shape::Arc({w * 0.4f, h * 0.9f}, unit * 0.55f, unit * 0.018f, -2.4f, -1.2f), ad.accent.WithAlpha(0.8f));
+  c.Fill(Shape::Arc({w * 0.4f, h * 0.9f}, unit * 0.55f, unit * 0.018f, -2.4f, -1.2f),
+         ad.accent.WithAlpha(0.8f));
   c.Fill(Shape::Circle({w * 0.78f, h * 0.36f}, unit * 0.09f), kWhite);
   c.Fill(Shape::Star({w * 0.78f, h * 0.36f}, unit * 0.05f, unit * 0.03f, 5, 0), Color::Hex(0x20242c));
   c.Fill(Shape::Rect({w * 0.05f, h * 0.72f}, {w * 0.45f, h * 0.88f}, unit * 0.05f), ad.accent);
   if (const Font* font = Font::Bold()) {
-    font->DrawCentred(c, ad.title, {w * 0.3f, h * 0.3f},
-                      {.size = unit * 0.16f, .color = kWhite, .outline = unit * 0.008f, .outlineColor = ad.bottom});
+    font->DrawCentred(
+        c, ad.title, {w * 0.3f, h * 0.3f},
+        {.size = unit * 0.16f, .color = kWhite, .outline = unit * 0.008f, .outlineColor = ad.bottom});
     font->DrawCentred(c, ad.line, {w * 0.3f, h * 0.5f}, {.size = unit * 0.075f, .color = kWhite});
     font->DrawCentred(c, "PLAY FREE", {w * 0.25f, h * 0.8f}, {.size = unit * 0.08f, .color = kWhite});
   }
@@ -51,8 +53,8 @@ void DrawClose(Canvas& c, float s) {
 
 void AddHouseAdPictures(Generator& g) {
   const HouseAd ads[] = {
-      {"Ads/houseAd1.png", "PENALTY", "Beat the keeper from the spot", Color::Hex(0x1f6fd1), Color::Hex(0x0b2a5c),
-       Color::Hex(0xff9a1a), 1000, 500},
+      {"Ads/houseAd1.png", "PENALTY", "Beat the keeper from the spot", Color::Hex(0x1f6fd1),
+       Color::Hex(0x0b2a5c), Color::Hex(0xff9a1a), 1000, 500},
       {"Ads/houseAd2.png", "KEEPER", "Save every shot you can", Color::Hex(0x2fbf4a), Color::Hex(0x0d4a1e),
        Color::Hex(0xe8283a), 1000, 500},
       {"Ads/houseAd3.png", "JUGGLE", "Keep the ball up", Color::Hex(0x8a3ffc), Color::Hex(0x2a0d5c),
