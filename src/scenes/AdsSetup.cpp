@@ -25,6 +25,7 @@ void CreateAdman(engine::World& world, const std::string& nextScene) {
   config.Read("sheetAnswerLimit", answerLimit);
 
   engine::GameObject& root = world.CreateGameObject("Adman");
+  engine::DontDestroyOnLoad(&root);  // before its first Start: the boot may move on in any frame
   Adman& adman = root.AddComponent<Adman>();
   adman.nextScene = nextScene;
   // The banner belongs to the map alone (its ShowBanner), never to play.
