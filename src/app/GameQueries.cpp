@@ -1,5 +1,6 @@
 #include "app/GameQueries.h"
 
+#include "app/AdsQueries.h"
 #include "app/CoreQueries.h"
 #include "app/PhysicsQueries.h"
 #include "app/PlayQueries.h"
@@ -20,6 +21,7 @@ void RegisterGameQueries() {
   RegisterQuestQueries();
   RegisterRouletteQueries();
   RegisterShopQueries();
+  RegisterAdsQueries();
 }
 
 }  // namespace freekick
