@@ -1,11 +1,14 @@
 #include "app/GameQueries.h"
 
+#include "app/AdsQueries.h"
 #include "app/CoreQueries.h"
 #include "app/PhysicsQueries.h"
 #include "app/PlayQueries.h"
 #include "app/QuestQueries.h"
+#include "app/RouletteQueries.h"
 #include "app/ServicesQueries.h"
 #include "app/ScenarioRunner.h"
+#include "app/ShopQueries.h"
 #include "app/UiQueries.h"
 
 namespace freekick {
@@ -17,6 +20,9 @@ void RegisterGameQueries() {
   RegisterPlayQueries();
   RegisterUiQueries();
   RegisterQuestQueries();
+  RegisterRouletteQueries();
+  RegisterShopQueries();
+  RegisterAdsQueries();
   RegisterServicesQueries();
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/MapScene.h"
 
+#include "ads/ShowBanner.h"
 #include "core/MusicSetter.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -12,10 +13,14 @@
 #include "meta/ScrollSetter.h"
 #include "meta/StoryManager.h"
 #include "play/LevelManager.h"
+#include "scenes/CustomizeScreen.h"
+#include "scenes/BannerInset.h"
 #include "scenes/MapHud.h"
 #include "scenes/MapNodes.h"
 #include "scenes/MapPanels.h"
 #include "scenes/MapQuests.h"
+#include "scenes/MapRoulette.h"
+#include "scenes/MapShop.h"
 #include "scenes/MapServices.h"
 #include "scenes/MetaKit.h"
 #include "scenes/OrientationFit.h"
@@ -53,6 +58,7 @@ void Music(engine::World& world) {
 void BuildMapScene(engine::World& world) {
   engine::GameObject& map = MenuCanvas(world, "MapCanvas", 0);
   ui::Backdrop(map, "MapBackground", kit::kPitchGreen, kit::kNightBlue);
+  map.AddComponent<ShowBanner>();
   ScrollSetter& scroll = BuildLevelMap(map, kTopBar, kBottomBar);
   MapBars bars = BuildMapBars(map, EndlessLevel());
 
@@ -64,10 +70,14 @@ void BuildMapScene(engine::World& world) {
   PanelManager& manager = BuildMapPanels(panels, settings);
   BuildServicesButtons(*settings);
   BuildRatePanel(panels, map);
+  BuildMapShop(panels, manager);
   BuildStoryPanels(MenuCanvas(world, "StoryCanvas", 20));
   // The quests button sits at the map's right edge, just above the bottom bar; their panel opens under
   // the other panels, so the pre-game screen the map opens by itself comes first.
-  BuildMapQuests(MenuCanvas(world, "QuestsCanvas", 5), map, {-150, kBottomBar + 80});
+  engine::GameObject& quests = MenuCanvas(world, "QuestsCanvas", 5);
+  BuildMapQuests(quests, map, {-150, kBottomBar + 80});
+  LiftAboveBanner(map, {bars.bottom, world.Find("QuestsButton")});
+  BuildCustomizeScreen(world, map, quests, manager);
 
   // Any panel the player must deal with first keeps the map from opening a level by itself.
   scroll.dontOpenWithThisPanels = {
@@ -80,11 +90,7 @@ void BuildMapScene(engine::World& world) {
   });
   bars.play->BindOperation(scroll, "SetCurrentPos");
   bars.endless->onClick.Add(&loading, [&loading] { loading.SetActive(true); });
-  engine::GameObject* roulette = &manager.ticketsPanel->transform().parent()->gameObject();
-  bars.ticketsCounter->onClick.Add(roulette, [roulette] {
-    roulette->SetActive(true);
-    PanelManager::ShowTicketsPanel.Raise();
-  });
+  BuildMapRoulette(map, manager, *bars.ticketsCounter);
   bars.settings->onClick.Add(settings, [settings] { settings->SetActive(true); });
   Music(world);
 }

@@ -4,8 +4,10 @@
 #include "meta/RewardMsg.h"
 #include "play/ServiceSeams.h"
 #include "scenes/BoxTemplates.h"
+#include "scenes/DemoCustomizeScene.h"
 #include "scenes/DemoQuestsScene.h"
 #include "scenes/DemoRenderScene.h"
+#include "scenes/DemoRouletteScene.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/InitializeScene.h"
 #include "scenes/MapScene.h"
@@ -24,6 +26,9 @@ void RegisterScenes() {
   engine::SceneManager::Register("DemoFreeKick", -1, BuildDemoFreeKickScene);
   engine::SceneManager::Register("DemoLevel", -1, BuildDemoLevelScene);
   engine::SceneManager::Register("DemoQuests", -1, BuildDemoQuestsScene);
+  engine::SceneManager::Register("DemoRoulette", -1, BuildDemoRouletteScene);
+  engine::SceneManager::Register("DemoMiniRoulette", -1, BuildDemoMiniRouletteScene);
+  engine::SceneManager::Register("DemoCustomize", -1, BuildDemoCustomizeScene);
   // Rewards paid in play show on the map's reward pop-up whenever one is open.
   ServiceSeams::ShowReward = [](int amount, ServiceSeams::rewardTypes type) {
     RewardMsg::ShowReward.Raise(amount, type);

@@ -4,14 +4,19 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 
+#include "core/GuiManager.h"
 #include "core/Sentences.h"
 #include "engine/TempDir.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "meta/LevelSetter.h"
 #include "meta/PanelManager.h"
 #include "meta/PreGameSetter.h"
@@ -19,7 +24,12 @@
 #include "meta/StoryManager.h"
 #include "meta/TweenAnimation.h"
 #include "play/LevelManager.h"
+#include "rewards/MiniRoulette.h"
+#include "rewards/Roulette.h"
+#include "rewards/RouletteManager.h"
+#include "rewards/RouletterMarker.h"
 #include "scenes/MapScene.h"
+#include "shop/SelectionManager.h"
 
 namespace freekick {
 namespace {
@@ -49,6 +59,7 @@ class MapSceneTest : public ::testing::Test {
     engine::Assets::SetRoot(savedRoot_);
   }
   engine::World& world() { return *world_; }
+  void Step() { world_->Step(1.0 / 60); }
 
  private:
   testing_support::TempDir data_;
@@ -128,6 +139,97 @@ TEST_F(MapSceneTest, ThePanelsAreInPlaceAndEveryPanelThePlayerMustAnswerBlocksTh
   ASSERT_TRUE(preGame->panel && preGame->loadingPanel && preGame->levelName && preGame->targets);
   EXPECT_EQ(preGame->stars.size(), 3u);
   EXPECT_FALSE(preGame->panel->activeSelf());
+}
+
+// The object of that name anywhere under `root`, shown or not.
+engine::GameObject* Under(engine::Transform& root, const std::string& name) {
+  for (engine::Transform* child : root.children()) {
+    if (child->gameObject().name() == name) return &child->gameObject();
+    if (engine::GameObject* found = Under(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+// The roulette as the map builds it: at every rest of the wheel and of the mini roulette's strip, the
+// number their pointers read from the Bullet triggers is the sector or tile drawn under the pointer.
+TEST_F(MapSceneTest, TheRoulettesPointersReadWhatTheyPointAt) {
+  world().Find("RouletteButton")->GetComponent<engine::Button>()->Click();
+  world().Step(1.0 / 60);
+  RouletteManager* manager = RouletteManager::instance;
+  ASSERT_TRUE(manager);
+  engine::UISystem& ui = world().System<engine::UISystem>();
+  auto centre = [&ui](engine::GameObject& object) {
+    const engine::Rect r = ui.Find(object)->screenRect;
+    return engine::Vector2{r.x + r.width / 2, r.y + r.height / 2};
+  };
+  engine::GameObject& wheel = manager->roulette->gameObject();
+  for (int steps : {0, 3, 7, 11, 13}) {
+    wheel.transform().SetLocalEulerAngles({0, 0, 30.0f * static_cast<float>(steps)});
+    world().Step(1.0 / 60);
+    world().Step(1.0 / 60);
+    const int read = manager->marker->currentSector;
+    EXPECT_EQ(read, steps % 12);
+    // The label of the sector read stands highest, under the pointer at the top.
+    float top = -1e9f;
+    std::string highest;
+    for (engine::Transform* sector : wheel.transform().children()) {
+      const float y = centre(*Under(*sector, "SectorLabel")).y;
+      if (y > top) std::tie(top, highest) = std::tie(y, sector->gameObject().name());
+    }
+    EXPECT_EQ(highest, std::to_string(read)) << steps << " steps";
+  }
+
+  manager->miniRouletteObject->SetActive(true);
+  engine::GameObject& strip = manager->miniRoulette->gameObject();
+  const float pointerX = centre(*world().Find("MiniRoulettePointer")).x;
+  for (int slots : {0, 2, 5, 6, -6, -3}) {
+    strip.transform().SetLocalPosition({254.0f * static_cast<float>(slots), 0, 0});
+    world().Step(1.0 / 60);
+    world().Step(1.0 / 60);
+    const int read = manager->miniMarker->currentSector;
+    EXPECT_EQ(read, ((6 + slots) % 12 + 12) % 12);
+    int under = 0;
+    for (engine::Transform* tile : strip.transform().children()) {
+      if (std::abs(centre(tile->gameObject()).x - pointerX) > 1) continue;
+      ++under;
+      EXPECT_EQ(tile->gameObject().name(), std::to_string(read)) << slots << " slots";
+    }
+    EXPECT_GE(under, 1);
+  }
+}
+
+TEST_F(MapSceneTest, TheCustomizationHintOpensTheScreenOverAFadedMapAndTheOfferButtonsTrade) {
+  auto* panels = world().FindObjectOfType<PanelManager>(true);
+  auto* selection = world().FindObjectOfType<SelectionManager>(true);
+  engine::GameObject* map = world().Find("MapCanvas");
+  engine::GameObject* studio = world().Find("CustomizeStudio");
+  ASSERT_TRUE(panels && selection && map);
+  EXPECT_EQ(studio, nullptr) << "the studio shows only with the screen";
+  PanelManager::ShowCustomizeMsgPanel.Raise();
+  ASSERT_TRUE(panels->customizeMsgPanel->activeSelf());
+  Under(panels->customizeMsgPanel->transform(), "CustomizeMsgPanelOk")
+      ->GetComponent<engine::Button>()
+      ->Click();
+  Step();
+  EXPECT_TRUE(selection->gameObject().activeInHierarchy());
+  EXPECT_NE(world().Find("CustomizeStudio"), nullptr);
+  ASSERT_NE(map->GetComponent<engine::CanvasGroup>(), nullptr);
+  EXPECT_EQ(map->GetComponent<engine::CanvasGroup>()->alpha(), 0.0f);
+  EXPECT_TRUE(map->activeSelf()) << "the map stays live underneath";
+  Under(selection->transform(), "CustomizePanelClose")->GetComponent<engine::Button>()->Click();
+  Step();
+  EXPECT_FALSE(selection->gameObject().activeInHierarchy());
+  EXPECT_EQ(world().Find("CustomizeStudio"), nullptr);
+  EXPECT_EQ(map->GetComponent<engine::CanvasGroup>()->alpha(), 1.0f);
+
+  // Each offer button trades: the coins for hard coins one, on its panel.
+  GuiManager::SetHardCoins(5);
+  GuiManager::SetCoins(0);
+  PanelManager::ShowCoinsPanel.Raise();
+  Under(panels->coinsPanel->transform(), "CoinsForHardCoins")->GetComponent<engine::Button>()->Click();
+  EXPECT_EQ(GuiManager::coins(), 1000);
+  EXPECT_EQ(GuiManager::hardCoins(), 0);
+  EXPECT_FALSE(panels->coinsPanel->activeSelf());
 }
 
 }  // namespace
