@@ -109,6 +109,8 @@ class Shoot : public engine::Behaviour {
   void ApplyFlightRules();
   bool PullTowardAimPoint();
   void Launch(const engine::Vector3& swipe);
+  // The lateral to forward speed ratio of a launch that follows the swipe's direction on the screen.
+  float SwipeAimRatio(const engine::Vector3& swipe) const;
   void Steer();
   void RestoreTrail();
   engine::Routine DisableTouchAtFrameEnd();
