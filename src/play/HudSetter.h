@@ -93,6 +93,8 @@ class HudSetter : public engine::Behaviour {
 
   bool timeWarned_ = false;
   bool shootsWarned_ = false;
+  // This attempt booked the level's first completion and its rewards.
+  bool paidFirstCompletion_ = false;
 };
 
 }  // namespace freekick
