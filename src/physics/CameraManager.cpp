@@ -63,7 +63,8 @@ void CameraManager::updateCameraFOV() {
 
 void CameraManager::ToRestingPlace() {
   if (!_cameraMain || !Shoot::share) return;
-  const engine::Vector3 ball = Shoot::share->transform().position();
+  // The turn's spot, not the ball, which may be in flight when the screen turns.
+  const engine::Vector3 ball{Shoot::share->BallPositionX(), 0.0f, Shoot::share->BallPositionZ()};
   const engine::Vector3 towardGoal = engine::SafeNormalize(-engine::Vector3(ball.x, 0.0f, ball.z));
   engine::Vector3 place = ball - towardGoal * cameraMainDistanceToBall;
   place.y = cameraMainY;
