@@ -132,13 +132,18 @@ void Shoot::FixedUpdate() {
 
 void Shoot::Update() {
   if (!_isShooting) return;
-  RecordSwipe();
+  // A new touch while a launched ball's swipe replays takes over as live steering where that is
+  // open. Any other touch is recorded: before the launch it must never drop the swipe that is
+  // about to shoot.
+  const bool live = engine::Input::GetMouseButtonDown(0) && simulate && _isShoot && LiveSteeringOpen();
+  if (!live) RecordSwipe();
   if (!simulate && !extraMove) return;
   if (simulate && !extraMove) ReplayStep();
-  if (engine::Input::GetMouseButtonDown(0)) {
-    // A new touch while the swipe replays takes over as live steering.
+  if (live) {
     extraMove = true;
     simulate = false;
+    mousePos.clear();
+    strokeStarts_.clear();
   }
   if (extraMove && LiveSteeringOpen()) LiveInput();
   ApplyFlightRules();
@@ -152,34 +157,49 @@ void Shoot::LateUpdate() {
 }
 
 void Shoot::RecordSwipe() {
-  if (!_enableTouch || _isInTutorial || simulate) return;
+  if (!_enableTouch || _isInTutorial) return;
   const engine::Vector3 pointer = engine::Input::mousePosition();
   if (engine::Input::GetMouseButtonDown(0)) {
-    mousePos.clear();
+    if (!simulate) {
+      mousePos.clear();
+      strokeStarts_.clear();
+      step = 0;
+      extraMove = false;
+    }
+    // A touch while a swipe replays is a stroke of its own, replayed after that swipe.
+    strokeStarts_.push_back(mousePos.size());
     mousePos.push_back(pointer);
-    step = 0;
-    extraMove = false;
-  } else if (engine::Input::GetMouseButton(0)) {
+    recording_ = true;
+  } else if (recording_ && engine::Input::GetMouseButton(0)) {
     mousePos.push_back(pointer);
-  } else if (engine::Input::GetMouseButtonUp(0)) {
-    step = 0;
-    simulate = true;
+  } else if (recording_ && engine::Input::GetMouseButtonUp(0)) {
+    recording_ = false;
+    if (!simulate) {
+      step = 0;
+      simulate = true;
+    }
   }
 }
 
 void Shoot::ReplayStep() {
-  if (step == 0) {
-    if (mousePos.empty()) return;
-    beginPos = _prePos = _curPos = mousePos.front();
-    ++step;
-  } else if (step < static_cast<int>(mousePos.size())) {
-    mouseMove(mousePos[static_cast<size_t>(step)]);
-    ++step;
-  } else {
+  // The ball leaves only once the kicker's foot is at it.
+  if (!_isShoot && !PlayInputs::kickReady()) return;
+  const size_t at = static_cast<size_t>(step);
+  if (at >= mousePos.size()) {
+    if (recording_) return;  // the finger is still drawing the next stroke
     simulate = false;
     step = 0;
     if (_isShoot) extraMove = false;
+    return;
   }
+  // A stroke is replayed once its finger has lifted, like the first.
+  if (recording_ && at >= strokeStarts_.back()) return;
+  if (at == 0 || std::find(strokeStarts_.begin(), strokeStarts_.end(), at) != strokeStarts_.end()) {
+    beginPos = _prePos = _curPos = mousePos[at];
+  } else {
+    mouseMove(mousePos[at]);
+  }
+  ++step;
 }
 
 bool Shoot::LiveSteeringOpen() const {

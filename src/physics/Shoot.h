@@ -114,6 +114,12 @@ class Shoot : public engine::Behaviour {
   void Steer();
   void RestoreTrail();
   engine::Routine DisableTouchAtFrameEnd();
+
+  // Where each stroke of the recording begins: a touch made while a swipe replays is appended as a
+  // stroke of its own, whose first point only sets the swipe's start.
+  std::vector<size_t> strokeStarts_;
+  // The finger that is down is being recorded.
+  bool recording_ = false;
 };
 
 }  // namespace freekick

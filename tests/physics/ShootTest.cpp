@@ -116,6 +116,46 @@ TEST_F(ShootTest, LowSwipesGoTheSwipedWayAtASaneSpeed) {
   }
 }
 
+TEST_F(ShootTest, AQuickSecondSwipeOnlyBendsTheBall) {
+  HideKeeper();
+  struct Case {
+    const char* what;
+    int gap;  // frames between the first swipe's release and the second press
+    float slide;
+  };
+  const Case cases[] = {{"right after, to the right", 0, 0.3f},
+                        {"right after, to the left", 0, -0.3f},
+                        {"a few frames after, to the right", 3, 0.3f}};
+  for (const Case& c : cases) {
+    Place(0, -16);
+    int launches = 0;
+    auto sub = Shoot::EventShoot.Add([&] { ++launches; });
+    Swipe({0.5f, 0.3f}, {0.5f, 0.6f});
+    Frames(c.gap);
+    Swipe({0.5f, 0.5f}, {0.5f + c.slide, 0.5f});
+    Frames(30);
+    Shoot::EventShoot.Remove(sub);
+    EXPECT_EQ(launches, 1) << c.what;
+    EXPECT_TRUE(shoot()._isShoot) << c.what;
+    const float lateral = shoot()._ballParent->InverseTransformPoint(ballPosition()).x;
+    EXPECT_GT(lateral * c.slide, 0.1f) << c.what << ": bent the way of the second swipe, at " << lateral;
+  }
+}
+
+TEST_F(ShootTest, ASwipeMadeBeforeTheKickersFootIsThereWaitsForIt) {
+  HideKeeper();
+  Place(0, -16);
+  bool footThere = false;
+  PlayInputs::kickReady = [&] { return footThere; };
+  Swipe({0.5f, 0.3f}, {0.5f, 0.6f});
+  Frames(30);
+  EXPECT_FALSE(shoot()._isShoot);
+  EXPECT_NEAR(glm::distance(ballPosition(), Vector3(0, 0.11f, -16)), 0.0f, 0.02f);
+  footThere = true;
+  Frames(12);
+  EXPECT_TRUE(shoot()._isShoot);
+}
+
 TEST_F(ShootTest, RotatingTheScreenRecomputesFactorsAndKeepsTheBall) {
   Place(3, -14);
   const Vector3 before = ballPosition();

@@ -49,6 +49,25 @@ TEST_F(ShotCycleTest, AShotLeavesTheKickZoneAndTheNextTurnComesOneAndAHalfSecond
   EXPECT_TRUE(kicker().GetCurrentAnimatorStateInfo().IsName("Kick")) << "later turns kick at once";
 }
 
+TEST_F(ShotCycleTest, ASwipeDuringTheRunUpLeavesAtTheKicksClimaxAndASecondOneOnlyBends) {
+  Play("Level000");
+  bool heldAtLaunch = false;
+  int launches = 0;
+  auto sub = Shoot::EventShoot.Add([&] {
+    ++launches;
+    heldAtLaunch = kicker().speed() == 0.0f && kicker().GetCurrentAnimatorStateInfo().IsName("Kick");
+  });
+  Seconds(0.3);
+  ShootAtTheCorner();
+  Swipe({0.3f, 0.4f}, {0.7f, 0.45f});
+  Seconds(0.5);
+  EXPECT_FALSE(Shoot::share->_isShoot) << "the kicker is still running up";
+  ASSERT_TRUE(AwaitReport());
+  Shoot::EventShoot.Remove(sub);
+  EXPECT_EQ(launches, 1);
+  EXPECT_TRUE(heldAtLaunch) << "the ball left with the foot at it";
+}
+
 TEST_F(ShotCycleTest, NoTurnFollowsTheLastShotAndTheResultShows) {
   LevelManager::Find("Level000")->shoots = 1;
   Play("Level000");
