@@ -39,6 +39,7 @@
 #include "scenes/GamePlayScene.h"
 #include "scenes/KickerAnimations.h"
 #include "scenes/PingPong.h"
+#include "scenes/PlayEffects.h"
 #include "scenes/PlayHud.h"
 #include "scenes/UiKit.h"
 
@@ -73,7 +74,9 @@ GameObject& Target(engine::World& world, const std::string& name, engine::Transf
   collider.SetDirection(1);
   board.AddComponent<engine::AudioSource>().SetClip(
       engine::AudioClip::Load("Sound/ball_hit_goal_extra_signal"));
-  board.AddComponent<DianaScore>().score = score;
+  auto& diana = board.AddComponent<DianaScore>();
+  diana.score = score;
+  diana.fxPrefab = gameplay::TargetHit;
   return board;
 }
 
@@ -176,6 +179,7 @@ void BuildPlayLayer(engine::World& world) {
   DressBall(world);
 
   BuildPlayHud(world, clock, kicker);
+  gameplay::BuildGoalFx(world);
 
   // Quests hear each shot after the rules have scored it; their pop-up sits under the HUD's panels.
   world.CreateGameObject("QuestReporter").AddComponent<QuestReporter>();
