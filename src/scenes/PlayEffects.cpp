@@ -26,9 +26,9 @@ constexpr Color kGold{1.0f, 0.82f, 0.2f, 1};
 constexpr int kGoalPhrase = 117;
 
 // One burst of billboards that lives for `life` seconds, thrown outward from a sphere.
-engine::ParticleSystem& Burst(engine::World& world, GameObject& parent, const char* name,
-                              const char* texture, int count, float speed, float life, float startSize,
-                              float endSize, Color start, Color end, float gravity = 0.0f) {
+engine::ParticleSystem& Burst(engine::World& world, GameObject& parent, const char* name, const char* texture,
+                              int count, float speed, float life, float startSize, float endSize, Color start,
+                              Color end, float gravity = 0.0f) {
   GameObject& fx = world.CreateGameObject(name, &parent.transform());
   auto& particles = fx.AddComponent<engine::ParticleSystem>();
   engine::ParticleSystem::Settings& s = particles.settings;
@@ -56,9 +56,9 @@ void Swell(engine::World& world, GameObject& parent, const char* name, std::shar
   glow.AddComponent<engine::MeshRenderer>(std::move(mesh), material);
   glow.transform().SetLocalScale(Vector3(0.3f));
   engine::Tween::Scale(glow.transform(), Vector3(scale), seconds).SetEase(engine::Ease::OutCubic);
-  engine::Tween::Color(color, {color.r, color.g, color.b, 0}, seconds,
-                       [material](Color c) { material->SetColor(c); })
-      .SetLink(glow);
+  engine::Tween::Color(color, {color.r, color.g, color.b, 0}, seconds, [material](Color c) {
+    material->SetColor(c);
+  }).SetLink(glow);
 }
 
 }  // namespace
@@ -82,8 +82,8 @@ GameObject& TntBlast(engine::World& world) {
         {1, 0.3f, 0.05f, 0});
   Burst(world, fx, "TntSparks", "Textures/Effects/spark", 50, 11.0f, 0.9f, 0.18f, 0.05f, {1, 0.95f, 0.6f, 1},
         {1, 0.5f, 0.1f, 0}, 1.0f);
-  Burst(world, fx, "TntSmoke", "Textures/Effects/smoke", 24, 1.6f, 1.8f, 1.0f, 3.2f, {0.5f, 0.45f, 0.4f, 0.6f},
-        {0.2f, 0.2f, 0.2f, 0}, -0.1f);
+  Burst(world, fx, "TntSmoke", "Textures/Effects/smoke", 24, 1.6f, 1.8f, 1.0f, 3.2f,
+        {0.5f, 0.45f, 0.4f, 0.6f}, {0.2f, 0.2f, 0.2f, 0}, -0.1f);
   engine::Destroy(&fx, 2.5f);
   return fx;
 }

@@ -16,6 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "meta/LoseLifes.h"
+#include "physics/CameraManager.h"
 #include "physics/Shoot.h"
 #include "physics/Wall.h"
 #include "play/AnimController.h"
@@ -114,6 +115,8 @@ engine::Animator& BuildKicker(engine::World& world) {
   animator.SetController(KickerAnimations::Kicker());
   figure.root->AddComponent<AnimController>().delay = kKickHold;
   figure.root->AddComponent<AnimEvents>();
+  if (auto* camera = world.FindObjectOfType<CameraManager>(true))
+    camera->figures.push_back(&figure.root->transform());
   return animator;
 }
 

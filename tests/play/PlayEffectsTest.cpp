@@ -2,10 +2,10 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
+#include "physics/GoalKeeper.h"
 #include "play/BoxContent.h"
 #include "play/DianaScore.h"
 #include "play/PlaySceneFixture.h"
-#include "physics/GoalKeeper.h"
 #include "play/TntBox.h"
 #include "scenes/BoxTemplates.h"
 
@@ -34,7 +34,8 @@ TEST_F(PlayEffectsTest, ATntBoxThrowsItsNeighboursAndGoesUpInFlames) {
   Frames(2);
   float fastest = 0;
   for (engine::Rigidbody* box : group) {
-    if (box != tnt->GetComponent<engine::Rigidbody>()) fastest = std::max(fastest, glm::length(box->velocity()));
+    if (box != tnt->GetComponent<engine::Rigidbody>())
+      fastest = std::max(fastest, glm::length(box->velocity()));
   }
   EXPECT_GT(fastest, 3.0f) << "the nearest boxes fly off";
   EXPECT_GT(LiveParticles("TntBlast/TntFire"), 0);
