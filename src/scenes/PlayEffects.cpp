@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureGenerator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -50,9 +51,9 @@ engine::ParticleSystem& Burst(engine::World& world, GameObject& parent, const ch
 
 // A glowing shape that swells to `scale` while it fades out over `seconds`.
 void Swell(engine::World& world, GameObject& parent, const char* name, std::shared_ptr<engine::Mesh> mesh,
-           Color color, float scale, float seconds) {
+           std::shared_ptr<engine::Texture> texture, Color color, float scale, float seconds) {
   GameObject& glow = world.CreateGameObject(name, &parent.transform());
-  auto material = engine::Material::Additive(color, engine::Texture::Load("Textures/Effects/ring"));
+  auto material = engine::Material::Additive(color, std::move(texture));
   glow.AddComponent<engine::MeshRenderer>(std::move(mesh), material);
   glow.transform().SetLocalScale(Vector3(0.3f));
   engine::Tween::Scale(glow.transform(), Vector3(scale), seconds).SetEase(engine::Ease::OutCubic);
@@ -65,19 +66,23 @@ void Swell(engine::World& world, GameObject& parent, const char* name, std::shar
 
 GameObject& TargetHit(engine::World& world) {
   GameObject& fx = world.CreateGameObject("TargetHit");
-  Burst(world, fx, "TargetHitSparks", "Textures/Effects/spark", 36, 4.5f, 0.7f, 0.22f, 0.04f, kGold,
-        {1, 1, 0.8f, 0}, 0.4f);
-  // The ring faces the ball, which comes from -z.
-  GameObject& ring = world.CreateGameObject("TargetHitRing", &fx.transform());
-  ring.transform().SetLocalEulerAngles({90, 0, 0});
-  Swell(world, ring, "TargetHitGlow", engine::MeshBuilder::Disc(0.5f), {1, 0.9f, 0.5f, 0.9f}, 3.2f, 0.45f);
+  Burst(world, fx, "TargetHitSparks", "Textures/Effects/spark", 60, 5.0f, 0.8f, 0.4f, 0.06f, kGold,
+        {1, 1, 0.7f, 0}, 0.4f);
+  // The glows face the ball, which comes from -z.
+  GameObject& face = world.CreateGameObject("TargetHitFace", &fx.transform());
+  face.transform().SetLocalEulerAngles({90, 0, 0});
+  Swell(world, face, "TargetHitFlash", engine::MeshBuilder::Disc(0.5f), engine::TextureGenerator::SoftDot(),
+        {1, 0.95f, 0.7f, 1}, 6.0f, 0.3f);
+  Swell(world, face, "TargetHitRing", engine::MeshBuilder::Ring(0.42f, 0.5f), engine::Texture::White(),
+        {1, 0.8f, 0.25f, 1}, 9.0f, 0.5f);
   engine::Destroy(&fx, 1.5f);
   return fx;
 }
 
 GameObject& TntBlast(engine::World& world) {
   GameObject& fx = world.CreateGameObject("TntBlast");
-  Swell(world, fx, "TntFlash", engine::MeshBuilder::Sphere(0.5f, 16, 10), {1, 0.85f, 0.5f, 1}, 6.0f, 0.3f);
+  Swell(world, fx, "TntFlash", engine::MeshBuilder::Sphere(0.5f, 16, 10), engine::TextureGenerator::SoftDot(),
+        {1, 0.85f, 0.5f, 1}, 6.0f, 0.3f);
   Burst(world, fx, "TntFire", "Textures/Effects/flame", 60, 6.0f, 0.7f, 0.7f, 2.0f, {1, 0.75f, 0.3f, 1},
         {1, 0.3f, 0.05f, 0});
   Burst(world, fx, "TntSparks", "Textures/Effects/spark", 50, 11.0f, 0.9f, 0.18f, 0.05f, {1, 0.95f, 0.6f, 1},
@@ -102,7 +107,7 @@ GameObject& BuildGoalFx(engine::World& world) {
   fade.endValue = Vector3(0.0f);
   fade.duration = 0.45f;
 
-  GameObject& banner = ui::Element(fx, "GoalFxBanner", {0.5f, 0.72f}, {1500, 300});
+  GameObject& banner = ui::Element(fx, "GoalFxBanner", {0.5f, 0.78f}, {1500, 280});
   ui::Panel(banner, {0.05f, 0.1f, 0.08f, 0.8f}).SetRaycastTarget(false);
   GameObject& shadow = ui::Element(banner, "GoalFxShadow", {0.5f, 0.5f}, {1400, 280}, {10, -10});
   ui::Label(shadow, "GOAL!", 210, engine::TextAnchor::MiddleCenter, {0, 0, 0, 0.7f});
