@@ -156,11 +156,11 @@ engine::AnimatorTransition OnCatch(std::string from, std::string to, bool afterE
   return t;
 }
 
-// The ball hugged to the chest: the arms fold in front, the elbows low.
+// The ball held in front of the chest: both arms reach forward and in until the gloves meet.
 Pose Hug(Pose pose, float e) {
-  pose.armL = engine::Mathf::Lerp(pose.armL, 28.0f, e);
-  pose.armR = engine::Mathf::Lerp(pose.armR, -28.0f, e);
-  pose.armForward = engine::Mathf::Lerp(pose.armForward, 95.0f, e);
+  pose.armL = engine::Mathf::Lerp(pose.armL, -14.0f, e);
+  pose.armR = engine::Mathf::Lerp(pose.armR, 14.0f, e);
+  pose.armForward = engine::Mathf::Lerp(pose.armForward, 65.0f, e);
   return pose;
 }
 
