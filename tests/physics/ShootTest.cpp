@@ -108,9 +108,13 @@ TEST_F(ShootTest, LowSwipesGoTheSwipedWayAtASaneSpeed) {
                                  std::to_string(y) + " sliding " + std::to_string(slide);
         ASSERT_TRUE(shoot()._isShoot) << what;
         EXPECT_LE(std::fabs(launch.x), shoot()._zVelocity) << what;
-        if (slide < 0) EXPECT_LT(lateral, -0.3f) << what;
-        if (slide > 0) EXPECT_GT(lateral, 0.3f) << what;
-        if (slide == 0) EXPECT_NEAR(lateral, 0.0f, 0.3f) << what;
+        if (slide < 0) {
+          EXPECT_LT(lateral, -0.3f) << what;
+        } else if (slide > 0) {
+          EXPECT_GT(lateral, 0.3f) << what;
+        } else {
+          EXPECT_NEAR(lateral, 0.0f, 0.3f) << what;
+        }
       }
     }
   }
