@@ -5,6 +5,7 @@
 #include "app/PlayQueries.h"
 #include "app/QuestQueries.h"
 #include "app/ScenarioRunner.h"
+#include "app/ScreenQueries.h"
 #include "app/UiQueries.h"
 
 namespace freekick {
@@ -16,6 +17,7 @@ void RegisterGameQueries() {
   RegisterPlayQueries();
   RegisterUiQueries();
   RegisterQuestQueries();
+  RegisterScreenQueries();
 }
 
 }  // namespace freekick

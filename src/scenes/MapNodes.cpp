@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/FxSetter.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
@@ -18,6 +21,7 @@
 #include "meta/LevelSetter.h"
 #include "meta/Phrase.h"
 #include "meta/ScrollSetter.h"
+#include "meta/TimeEvent.h"
 #include "meta/TweenAnimation.h"
 #include "play/LevelManager.h"
 #include "scenes/MetaKit.h"
@@ -111,7 +115,7 @@ void Attention(GameObject& node, float size, bool event) {
   ui::Pulse(ring, 0.92f, 1.1f, 0.7f);
 }
 
-LevelSetter& Node(GameObject& content, LevelInfo& level, int index, Vector2 at, bool event) {
+LevelSetter& Node(GameObject& content, LevelInfo& level, int index, Vector2 at, bool event, int openedBy) {
   const float size = event ? kEventNode : kStoryNode;
   GameObject& node = Place(content, level.levelId, at, {size, size});
   {
@@ -138,6 +142,8 @@ LevelSetter& Node(GameObject& content, LevelInfo& level, int index, Vector2 at, 
   auto& lock = node.AddComponent<NodeLock>();
   lock.level = &level;
   lock.lockIcon = &lockIcon;
+  lock.openedBy = openedBy;
+  node.GetComponent<engine::Button>()->onClick.Add(&lock, [&lock] { lock.Touched(); });
   return setter;
 }
 
@@ -154,6 +160,34 @@ void StageGround(GameObject& content, int stage, float top, float bottom) {
   GameObject& ground = Place(content, "Ground" + std::to_string(stage), {0, (top + bottom) * 0.5f},
                              {kWidth * 3, top - bottom});
   ui::Gradient(ground, kStageColours[stage % 4][0], kStageColours[stage % 4][1]).SetRaycastTarget(false);
+}
+
+// The one hint a touch on a locked node shows above it for a moment, drawn over every node.
+void LockedHint(GameObject& content, const std::vector<LevelSetter*>& nodes) {
+  GameObject& holder = Place(content, "LockedHintHolder", {0, 0}, {1, 1});
+  GameObject& bubble = ui::Element(holder, "LockedHint", {0.5f, 0.5f}, {560, 100}, {0, 150});
+  ui::SlicedImage(bubble, "UI/progress_back", 24, 1.4f, kit::kInk).SetRaycastTarget(false);
+  engine::Text& text = ui::Label(ui::Stretch(bubble, "LockedHintText"), "", 40);
+  text.SetFontStyle(engine::Text::FontStyle::Bold);
+  text.SetResizeTextForBestFit(true);
+  text.SetResizeTextRange(24, 40);
+  auto& close = holder.AddComponent<TimeEvent>();
+  close.time = 1.6f;
+  close.invokeAt = TimeEvent::magicMethods::OnEnable;
+  close.OnTimeEnd.Add(&holder, [&holder] { holder.SetActive(false); });
+  // The sound stays on a shown object, as the hint is hidden when it plays.
+  GameObject& player = Place(content, "LockedSound", {0, 0}, {1, 1});
+  auto& sound = player.AddComponent<engine::AudioSource>();
+  sound.SetPlayOnAwake(false);
+  sound.SetClip(engine::AudioClip::Load("Sound/star_bad"));
+  player.AddComponent<FxSetter>();
+  for (LevelSetter* node : nodes) {
+    auto* lock = node->GetComponent<NodeLock>();
+    lock->hintHolder = &holder;
+    lock->hint = &text;
+    lock->refusal = &sound;
+  }
+  holder.SetActive(false);
 }
 
 }  // namespace
@@ -199,7 +233,12 @@ ScrollSetter& BuildLevelMap(GameObject& parent, float topBar, float bottomBar) {
          3);
   }
 
-  std::vector<std::pair<LevelInfo*, Vector2>> eventPlaces;
+  struct EventPlace {
+    LevelInfo* level;
+    Vector2 at;
+    int openedBy;
+  };
+  std::vector<EventPlace> eventPlaces;
   std::map<const LevelInfo*, int> besideCount;
   for (LevelInfo* e : events) {
     auto it = opener.find(e);
@@ -213,7 +252,7 @@ ScrollSetter& BuildLevelMap(GameObject& parent, float topBar, float bottomBar) {
     const int nth = besideCount[it->second]++;
     const Vector2 at{from.x + side * (290.0f + 190.0f * static_cast<float>(nth)), from.y + 60};
     Dots(content, from, at, kStoryNode * 0.5f, kEventNode * 0.5f, 2);
-    eventPlaces.emplace_back(e, at);
+    eventPlaces.push_back({e, at, index + 1});
   }
   for (int s = 0; s < stages; ++s)
     StageBanner(content, s + 1, StoryPosition(s * kStageLength, count).y - 215);
@@ -225,10 +264,11 @@ ScrollSetter& BuildLevelMap(GameObject& parent, float topBar, float bottomBar) {
     return view.AddComponent<ScrollSetter>();
   }();
   for (int i = 0; i < count; ++i)
-    scroll.levels.push_back(&Node(content, *story[i], i, StoryPosition(i, count), false));
+    scroll.levels.push_back(&Node(content, *story[i], i, StoryPosition(i, count), false, i));
   int eventIndex = 0;
-  for (auto& [level, at] : eventPlaces)
-    scroll.levels.push_back(&Node(content, *level, eventIndex++, at, true));
+  for (const EventPlace& place : eventPlaces)
+    scroll.levels.push_back(&Node(content, *place.level, eventIndex++, place.at, true, place.openedBy));
+  LockedHint(content, scroll.levels);
   return scroll;
 }
 

@@ -12,6 +12,8 @@
 #include "meta/ScrollSetter.h"
 #include "meta/StoryManager.h"
 #include "play/LevelManager.h"
+#include "quests/QuestHelper.h"
+#include "scenes/MapFlow.h"
 #include "scenes/MapHud.h"
 #include "scenes/MapNodes.h"
 #include "scenes/MapPanels.h"
@@ -58,13 +60,13 @@ void BuildMapScene(engine::World& world) {
   engine::GameObject& top = MenuCanvas(world, "LoadingCanvas", 30);
   engine::GameObject& loading = BuildLoadingPanel(top);
   engine::GameObject& panels = MenuCanvas(world, "PanelsCanvas", 10);
-  BuildPreGame(panels, loading);
+  PreGameSetter& preGame = BuildPreGame(panels, loading);
   engine::GameObject* settings = nullptr;
   PanelManager& manager = BuildMapPanels(panels, settings);
-  BuildStoryPanels(MenuCanvas(world, "StoryCanvas", 20));
+  StoryManager& stories = BuildStoryPanels(MenuCanvas(world, "StoryCanvas", 20));
   // The quests button sits at the map's right edge, just above the bottom bar; their panel opens under
   // the other panels, so the pre-game screen the map opens by itself comes first.
-  BuildMapQuests(MenuCanvas(world, "QuestsCanvas", 5), map, {-150, kBottomBar + 80});
+  QuestHelper& quests = BuildMapQuests(MenuCanvas(world, "QuestsCanvas", 5), map, {-150, kBottomBar + 80});
 
   // Any panel the player must deal with first keeps the map from opening a level by itself.
   scroll.dontOpenWithThisPanels = {
@@ -84,6 +86,11 @@ void BuildMapScene(engine::World& world) {
   });
   bars.settings->onClick.Add(settings, [settings] { settings->SetActive(true); });
   Music(world);
+  std::vector<engine::GameObject*> automatic;
+  for (const StoryManager::Story& story : stories.stories) automatic.push_back(story.panel);
+  automatic.insert(automatic.end(), {manager.rouletteMsgPanel, manager.customizeMsgPanel, preGame.panel,
+                                     manager.livesPanel, quests.questPanel});
+  BuildMapFlow(panels, std::move(automatic));
 }
 
 }  // namespace freekick

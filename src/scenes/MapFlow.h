@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+namespace engine {
+class GameObject;
+}
+
+namespace freekick {
+
+// The map's flow around its panels: the panels the map opens by itself show one at a time, in the order
+// of `automatic` (a pending story before all of them), and the back key closes the top-most panel or,
+// with none open, asks whether to leave the game (the "QuitPanel" on `panels`).
+void BuildMapFlow(engine::GameObject& panels, std::vector<engine::GameObject*> automatic);
+
+}  // namespace freekick
