@@ -49,11 +49,22 @@ const engine::Color kStageColours[4][2] = {
     {{0.30f, 0.16f, 0.46f, 1}, {0.42f, 0.24f, 0.58f, 1}},
 };
 
+constexpr float kStageGap = 220;  // extra room between the last node of a stage and the next, for its banner
+
+int Stages(int count) { return (count + kStageLength - 1) / kStageLength; }
+
 // Where story node i sits in the content (x from the middle, y below the top).
 Vector2 StoryPosition(int i, int count) {
   const float x = 250.0f * std::sin(static_cast<float>(i) * 0.85f);
-  const float y = -(kMargin + static_cast<float>(count - 1 - i) * kSpacing);
+  const int stagesAbove = Stages(count) - 1 - i / kStageLength;
+  const float y = -(kMargin + static_cast<float>(count - 1 - i) * kSpacing +
+                    static_cast<float>(stagesAbove) * kStageGap);
   return {x, y};
+}
+
+// The line between stage s - 1 and stage s (s >= 1): halfway between their facing nodes.
+float StageBoundary(int s, int count) {
+  return (StoryPosition(s * kStageLength - 1, count).y + StoryPosition(s * kStageLength, count).y) * 0.5f;
 }
 
 // An element placed by its centre at a content position.
@@ -165,7 +176,8 @@ void StageGround(GameObject& content, int stage, float top, float bottom) {
 // The one hint a touch on a locked node shows above it for a moment, drawn over every node.
 void LockedHint(GameObject& content, const std::vector<LevelSetter*>& nodes) {
   GameObject& holder = Place(content, "LockedHintHolder", {0, 0}, {1, 1});
-  GameObject& bubble = ui::Element(holder, "LockedHint", {0.5f, 0.5f}, {560, 100}, {0, 150});
+  // Under the node: the locked nodes lie above the open ones, so above them the view may end.
+  GameObject& bubble = ui::Element(holder, "LockedHint", {0.5f, 0.5f}, {560, 100}, {0, -150});
   ui::SlicedImage(bubble, "UI/progress_back", 24, 1.4f, kit::kInk).SetRaycastTarget(false);
   engine::Text& text = ui::Label(ui::Stretch(bubble, "LockedHintText"), "", 40);
   text.SetFontStyle(engine::Text::FontStyle::Bold);
@@ -206,7 +218,8 @@ ScrollSetter& BuildLevelMap(GameObject& parent, float topBar, float bottomBar) {
     }
   }
   const int count = static_cast<int>(story.size());
-  const float height = 2 * kMargin + static_cast<float>(std::max(0, count - 1)) * kSpacing;
+  const float height = 2 * kMargin + static_cast<float>(std::max(0, count - 1)) * kSpacing +
+                       static_cast<float>(std::max(0, Stages(count) - 1)) * kStageGap;
 
   GameObject& view = ui::Stretch(parent, "MapScroll");
   engine::RectTransform::Of(view).SetOffsetMin({0, bottomBar});
@@ -221,11 +234,10 @@ ScrollSetter& BuildLevelMap(GameObject& parent, float topBar, float bottomBar) {
   contentRect.SetSizeDelta({0, height});
   contentRect.SetAnchoredPosition({0, 0});
 
-  const int stages = (count + kStageLength - 1) / kStageLength;
+  const int stages = Stages(count);
   for (int s = 0; s < stages; ++s) {
-    const float bottom = s == 0 ? -height : StoryPosition(s * kStageLength, count).y - kSpacing * 0.5f;
-    const int lastOfStage = std::min(count, (s + 1) * kStageLength) - 1;
-    const float top = lastOfStage == count - 1 ? 0 : StoryPosition(lastOfStage, count).y - kSpacing * 0.5f;
+    const float bottom = s == 0 ? -height : StageBoundary(s, count);
+    const float top = s == stages - 1 ? 0 : StageBoundary(s + 1, count);
     StageGround(content, s, top, bottom);
   }
   for (int i = 0; i + 1 < count; ++i) {
@@ -254,8 +266,10 @@ ScrollSetter& BuildLevelMap(GameObject& parent, float topBar, float bottomBar) {
     Dots(content, from, at, kStoryNode * 0.5f, kEventNode * 0.5f, 2);
     eventPlaces.push_back({e, at, index + 1});
   }
+  // The first banner sits under the first node; the others on the line between two stages, clear of the
+  // nodes on both sides.
   for (int s = 0; s < stages; ++s)
-    StageBanner(content, s + 1, StoryPosition(s * kStageLength, count).y - 215);
+    StageBanner(content, s + 1, s == 0 ? StoryPosition(0, count).y - 215 : StageBoundary(s, count));
 
   ScrollSetter& scroll = [&]() -> ScrollSetter& {
     auto& rect = view.AddComponent<engine::ScrollRect>();

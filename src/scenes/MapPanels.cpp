@@ -185,6 +185,10 @@ Window BuildWindow(GameObject& parent, const std::string& name, Vector2 size, in
   engine::RectTransform::Of(caption).SetOffsetMax({-90, 0});
   w.title = &ui::Label(caption, Phrase::Text(titlePhrase), 56);
   w.title->SetFontStyle(engine::Text::FontStyle::Bold);
+  // Long titles ("No goal this time", other languages) shrink to stay on one line of the ribbon.
+  w.title->SetHorizontalOverflow(engine::Text::HorizontalOverflow::Overflow);
+  w.title->SetResizeTextForBestFit(true);
+  w.title->SetResizeTextRange(30, 56);
   w.close = &ui::IconButton(*w.body, name + "Close", "UI/close", {1, 1}, {120, 120}, {-20, -20});
   GameObject* root = w.root;
   w.close->onClick.Add(root, [root] { root->SetActive(false); });

@@ -64,9 +64,9 @@ void BuildMapScene(engine::World& world) {
   engine::GameObject* settings = nullptr;
   PanelManager& manager = BuildMapPanels(panels, settings);
   StoryManager& stories = BuildStoryPanels(MenuCanvas(world, "StoryCanvas", 20));
-  // The quests button sits at the map's right edge, just above the bottom bar; their panel opens under
-  // the other panels, so the pre-game screen the map opens by itself comes first.
-  QuestHelper& quests = BuildMapQuests(MenuCanvas(world, "QuestsCanvas", 5), map, {-150, kBottomBar + 80});
+  // The quests button sits at the map's right edge, above the first stage's banner; their panel opens
+  // under the other panels, so the pre-game screen the map opens by itself comes first.
+  QuestHelper& quests = BuildMapQuests(MenuCanvas(world, "QuestsCanvas", 5), map, {-150, kBottomBar + 330});
 
   // Any panel the player must deal with first keeps the map from opening a level by itself.
   scroll.dontOpenWithThisPanels = {

@@ -30,6 +30,7 @@
 #include "meta/Phrase.h"
 #include "scenes/PopUpAnimation.h"
 #include "scenes/ResultReveal.h"
+#include "scenes/RowLayout.h"
 #include "scenes/UiKit.h"
 
 namespace freekick {
@@ -111,10 +112,10 @@ engine::Text& RewardLine(GameObject& parent, const std::string& name, const std:
   return text;
 }
 
-// A text that takes its phrase once the dictionary is ready, `fallback` while it has none.
-void PhraseOrFallback(engine::Text& text, int id, const std::string& fallback) {
+// The phrases are read as the screen is built (the dictionary loads at boot); without one the text
+// shows `fallback`.
+void PhraseOrFallback(engine::Text& text, const std::string& fallback) {
   if (text.text().empty()) text.SetText(fallback);
-  text.gameObject().AddComponent<Sentences>().idPhrase = id;
 }
 
 // A screen in the map's window style: shade, framed window popping in, title ribbon. The close button
@@ -122,7 +123,7 @@ void PhraseOrFallback(engine::Text& text, int id, const std::string& fallback) {
 Window PlayWindow(GameObject& canvas, const std::string& name, Vector2 size, int titlePhrase,
                   const std::string& title, bool closes) {
   Window w = BuildWindow(canvas, name, size, titlePhrase);
-  PhraseOrFallback(*w.title, titlePhrase, title);
+  PhraseOrFallback(*w.title, title);
   if (!closes) w.close->gameObject().SetActive(false);
   return w;
 }
@@ -132,7 +133,7 @@ engine::Button& PhraseButton(GameObject& parent, const std::string& name, const 
                              const std::string& caption, Vector2 size, Vector2 position, HudSetter& hud,
                              const char* operation) {
   engine::Button& button = ui::SlicedButton(parent, name, colour, Phrase::Text(phrase), {0.5f, 0}, size, position);
-  PhraseOrFallback(*button.GetComponentInChildren<engine::Text>(true), phrase, caption);
+  PhraseOrFallback(*button.GetComponentInChildren<engine::Text>(true), caption);
   button.BindOperation(hud, operation);
   return button;
 }
@@ -196,7 +197,7 @@ HudSetter& BuildPlayHud(engine::World& world, ClockInGame& clock, engine::Animat
   ui::Label(distance, "", 64);
   auto& distanceAnchor = distance.AddComponent<OrientationAnchor>();
   distanceAnchor.portrait = {0.5f, 0.1f};
-  distanceAnchor.landscape = {0.5f, 0.8f};
+  distanceAnchor.landscape = {0.5f, 0.715f};
   distance.AddComponent<DistanceSetter>();
 
   GameObject& control = ui::Element(canvas, "ShotControl", {0.64f, 0.17f}, {180, 180});
@@ -224,13 +225,16 @@ HudSetter& BuildPlayHud(engine::World& world, ClockInGame& clock, engine::Animat
   hud.winPanel = winWindow.root;
   ResultParts(win, "Win", 190, hud.starsWin, hud.targetsWin);
   engine::Text& rewardsCaption =
-      ui::Label(ui::Element(win, "WinRewardsCaption", {0.5f, 0.5f}, {600, 80}, {0, -110}), "", 54,
+      ui::Label(ui::Element(win, "WinRewardsCaption", {0.5f, 0.5f}, {600, 80}, {0, -110}), Phrase::Text(54), 54,
                 engine::TextAnchor::MiddleCenter, kit::kInk);
   rewardsCaption.SetFontStyle(engine::Text::FontStyle::Bold);
-  PhraseOrFallback(rewardsCaption, 54, "Rewards");
-  hud.rewardSC = &RewardLine(win, "RewardCoins", "UIReferences/billetes", -280, -210);
-  hud.rewardHC = &RewardLine(win, "RewardHardCoins", "UIReferences/balonoro", 0, -210);
-  hud.rewardTickets = &RewardLine(win, "RewardTickets", "UI/ticket", 280, -210);
+  PhraseOrFallback(rewardsCaption, "Rewards");
+  // The lines shown stay centred, as the pre-game screen's rewards do.
+  GameObject& rewards = ui::Element(win, "WinRewards", {0.5f, 0.5f}, {840, 120}, {0, -210});
+  rewards.AddComponent<RowLayout>().spacing = 20;
+  hud.rewardSC = &RewardLine(rewards, "RewardCoins", "UIReferences/billetes", -280, 0);
+  hud.rewardHC = &RewardLine(rewards, "RewardHardCoins", "UIReferences/balonoro", 0, 0);
+  hud.rewardTickets = &RewardLine(rewards, "RewardTickets", "UI/ticket", 280, 0);
   BackToMap(winWindow, ExitButtons(win, hud, "Win"));
   // On the canvas, which both result screens share and which stays active.
   auto& sounds = canvas.AddComponent<StarSound>();
