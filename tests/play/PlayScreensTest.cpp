@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiNode.h"
 #include "play/PlaySceneFixture.h"
 
 namespace freekick {
@@ -41,6 +46,45 @@ TEST_F(PlayScreensTest, PlayScreensWearTheMapsWindowAndTheirButtonsDiffer) {
   EXPECT_NE(resume, restart);
   EXPECT_NE(resume, menu);
   EXPECT_NE(restart, menu);
+}
+
+// In both orientations the ball waiting for the kick is whole on screen and the distance label stands
+// clear of the kicker, whose parts are projected through the play camera.
+TEST_F(PlayScreensTest, TheBallIsWholeOnScreenAndTheDistanceLabelClearOfTheKickerInBothOrientations) {
+  struct Case {
+    engine::Vector2 size;
+    float posX, posZ;  // the level's spot, as fractions of the area the spots lie in
+  } cases[] = {{{540, 960}, 0.5f, 0.2f}, {{960, 540}, 0.5f, 0.2f}, {{960, 540}, 0.1f, 0.9f},
+               {{960, 540}, 0.9f, 0.5f}, {{540, 960}, 0.1f, 0.9f}};
+  for (const Case& c : cases) {
+    const engine::Vector2 size = c.size;
+    SCOPED_TRACE(std::to_string(size.x) + " " + std::to_string(c.posX) + " " + std::to_string(c.posZ));
+    engine::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    LevelManager::Find("Level000")->posX = c.posX;
+    LevelManager::Find("Level000")->posZ = c.posZ;
+    Play("Level000");
+    Seconds(1.2);
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_TRUE(camera);
+    const engine::Vector3 ball = Shoot::share->transform().position();
+    const engine::Vector3 centre = camera->WorldToScreenPoint(ball);
+    const float radius = glm::length(camera->WorldToScreenPoint(ball + engine::Vector3{0, 0.11f, 0}) - centre);
+    EXPECT_GT(centre.y - radius, 0);
+    EXPECT_LT(centre.y + radius, size.y);
+    EXPECT_GT(centre.x - radius, 0);
+    EXPECT_LT(centre.x + radius, size.x);
+
+    const engine::Rect label = engine::RectTransform::Of(*world->Find("HudCanvas/Distance")).screenRect();
+    std::vector<engine::Transform*> parts{&world->Find("KickerAnchor")->transform()};
+    for (size_t i = 0; i < parts.size(); ++i) {
+      for (size_t c = 0; c < parts[i]->childCount(); ++c) parts.push_back(parts[i]->GetChild(c));
+    }
+    for (engine::Transform* part : parts) {
+      const engine::Vector3 at = camera->WorldToScreenPoint(part->position());
+      EXPECT_FALSE(label.Contains({at.x, at.y})) << part->gameObject().name();
+    }
+  }
+  engine::Screen::SetSize(540, 960);
 }
 
 }  // namespace
