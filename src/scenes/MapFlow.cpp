@@ -28,8 +28,12 @@ engine::GameObject& QuitPrompt(engine::GameObject& panels) {
 
 }  // namespace
 
-void BuildMapFlow(engine::GameObject& panels, std::vector<engine::GameObject*> automatic) {
-  panels.AddComponent<PanelQueue>().panels = std::move(automatic);
+void BuildMapFlow(engine::GameObject& panels, std::vector<engine::GameObject*> automatic,
+                  std::vector<engine::GameObject*> blockers, std::vector<engine::GameObject*> opened) {
+  auto& queue = panels.AddComponent<PanelQueue>();
+  queue.panels = std::move(automatic);
+  queue.blockers = std::move(blockers);
+  queue.opened = std::move(opened);
   engine::GameObject* quit = &QuitPrompt(panels);
   auto& back = panels.AddComponent<BackKey>();
   back.OnNothingToClose.Add(quit, [quit] { quit->SetActive(true); });

@@ -17,6 +17,12 @@ void PanelQueue::Wait(engine::GameObject* panel) {
   if (std::find(waiting_.begin(), waiting_.end(), panel) == waiting_.end()) waiting_.push_back(panel);
 }
 
+bool PanelQueue::BlockerWaiting() const {
+  return std::any_of(waiting_.begin(), waiting_.end(), [this](const engine::GameObject* panel) {
+    return std::find(blockers.begin(), blockers.end(), panel) != blockers.end();
+  });
+}
+
 // Runs after every opener of the frame (first-frame steps, delayed calls, taps), before drawing, so a
 // panel that must wait is never seen.
 void PanelQueue::LateUpdate() {
@@ -24,6 +30,10 @@ void PanelQueue::LateUpdate() {
   const bool storyPending = !StoryManager::idToShow.empty();
   for (engine::GameObject* panel : panels) {
     if (!panel || panel == current_ || !panel->activeSelf()) continue;
+    if (BlockerWaiting() && std::find(opened.begin(), opened.end(), panel) != opened.end()) {
+      panel->SetActive(false);
+      continue;
+    }
     if (storyPending) {
       Wait(panel);
     } else if (!current_) {

@@ -17,12 +17,18 @@ namespace freekick {
 class PanelQueue : public engine::Behaviour {
  public:
   std::vector<engine::GameObject*> panels;
+  // Panels that keep the map from opening a level by itself, and the panels the map opens then: one of
+  // `opened` that appears while a blocker waits its turn is dropped, as it would not have opened had the
+  // blocker been on screen.
+  std::vector<engine::GameObject*> blockers;
+  std::vector<engine::GameObject*> opened;
 
   void LateUpdate() override;
 
  private:
   int Rank(const engine::GameObject* panel) const;
   void Wait(engine::GameObject* panel);
+  bool BlockerWaiting() const;
 
   engine::GameObject* current_ = nullptr;
   std::vector<engine::GameObject*> waiting_;
