@@ -5,7 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Input.h"
+#include "engine/sdkscreens/ListScreen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UiNode.h"
 #include "scenes/BackClose.h"
@@ -16,7 +19,27 @@ void BackKey::Update() {
   if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) Back();
 }
 
+namespace {
+// The SDK's own screens (game-services lists, the advert card) sit on canvases from this order up and
+// answer the back key themselves, or not at all while an advert plays.
+constexpr int kSdkScreens = engine::ListScreen::kSortingOrder;
+
+bool SdkScreenShown() {
+  engine::World* world = engine::World::Current();
+  engine::UISystem* ui = world ? world->FindSystem<engine::UISystem>() : nullptr;
+  if (!ui) return false;
+  bool shown = false;
+  ui->Walk([&](const engine::UiNode& node) {
+    if (shown || !node.canvas || node.canvas->sortingOrder() < kSdkScreens) return;
+    shown = node.graphic && node.drawsGraphic && node.graphic->raycastTarget() && node.blocksRaycasts &&
+            node.alpha > 0 && node.screenRect.width > 0 && node.screenRect.height > 0;
+  });
+  return shown;
+}
+}  // namespace
+
 void BackKey::Back() {
+  if (SdkScreenShown()) return;
   if (BackClose* top = TopMost()) {
     if (top->button) top->button->Click();
     return;
