@@ -16,7 +16,9 @@
 namespace freekick {
 
 void BackKey::Update() {
-  if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) Back();
+  if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
+  engine::Input::UseKey(engine::KeyCode::Escape);
+  Back();
 }
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "engine/TestWorld.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "scenes/BackClose.h"
@@ -65,6 +66,17 @@ TEST_F(BackKeyTest, BackClosesTheTopMostPanelThenRunsTheScenesStep) {
   sdk.SetActive(false);
   back.Back();
   EXPECT_EQ(closed.back(), "Under");
+
+  // The key itself: one press closes one panel and is used up for the rest of the frame.
+  over.SetActive(true);
+  under.SetActive(true);
+  Frames(1);
+  engine::Input::FeedKey(engine::KeyCode::Escape);
+  engine::Input::BeginFrame();
+  world.Step(kFrame);
+  EXPECT_EQ(closed.back(), "Over");
+  EXPECT_TRUE(under.activeSelf());
+  EXPECT_FALSE(engine::Input::GetKeyDown(engine::KeyCode::Escape));
 }
 
 }  // namespace
