@@ -10,10 +10,16 @@ std::vector<BackClose*>& Shown() {
 }
 }  // namespace
 
-void BackClose::OnEnable() { Shown().push_back(this); }
+void BackClose::OnEnable() {
+  Shown().push_back(this);
+}
 
-void BackClose::OnDisable() { std::erase(Shown(), this); }
+void BackClose::OnDisable() {
+  std::erase(Shown(), this);
+}
 
-const std::vector<BackClose*>& BackClose::shown() { return Shown(); }
+const std::vector<BackClose*>& BackClose::shown() {
+  return Shown();
+}
 
 }  // namespace freekick

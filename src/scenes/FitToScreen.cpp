@@ -14,7 +14,9 @@ void FitToScreen::OnEnable() {
   Fit();
 }
 
-void FitToScreen::LateUpdate() { Fit(); }
+void FitToScreen::LateUpdate() {
+  Fit();
+}
 
 void FitToScreen::Fit() {
   if (!room_ || size.x <= 0 || size.y <= 0) return;

@@ -51,14 +51,16 @@ const engine::Color kStageColours[4][2] = {
 
 constexpr float kStageGap = 220;  // extra room between the last node of a stage and the next, for its banner
 
-int Stages(int count) { return (count + kStageLength - 1) / kStageLength; }
+int Stages(int count) {
+  return (count + kStageLength - 1) / kStageLength;
+}
 
 // Where story node i sits in the content (x from the middle, y below the top).
 Vector2 StoryPosition(int i, int count) {
   const float x = 250.0f * std::sin(static_cast<float>(i) * 0.85f);
   const int stagesAbove = Stages(count) - 1 - i / kStageLength;
-  const float y = -(kMargin + static_cast<float>(count - 1 - i) * kSpacing +
-                    static_cast<float>(stagesAbove) * kStageGap);
+  const float y =
+      -(kMargin + static_cast<float>(count - 1 - i) * kSpacing + static_cast<float>(stagesAbove) * kStageGap);
   return {x, y};
 }
 

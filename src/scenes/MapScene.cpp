@@ -90,7 +90,8 @@ void BuildMapScene(engine::World& world) {
   for (const StoryManager::Story& story : stories.stories) automatic.push_back(story.panel);
   automatic.insert(automatic.end(), {manager.rouletteMsgPanel, manager.customizeMsgPanel, preGame.panel,
                                      manager.livesPanel, quests.questPanel});
-  BuildMapFlow(panels, std::move(automatic), scroll.dontOpenWithThisPanels, {preGame.panel, manager.livesPanel});
+  BuildMapFlow(panels, std::move(automatic), scroll.dontOpenWithThisPanels,
+               {preGame.panel, manager.livesPanel});
 }
 
 }  // namespace freekick

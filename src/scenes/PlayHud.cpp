@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "meta/Phrase.h"
 #include "physics/Shoot.h"
 #include "play/ClockInGame.h"
 #include "play/DistanceSetter.h"
@@ -27,7 +28,6 @@
 #include "scenes/MetaKit.h"
 #include "scenes/OrientationAnchor.h"
 #include "scenes/OrientationFit.h"
-#include "meta/Phrase.h"
 #include "scenes/PopUpAnimation.h"
 #include "scenes/ResultReveal.h"
 #include "scenes/RowLayout.h"
@@ -46,7 +46,7 @@ constexpr Color kDim{0, 0, 0, 0.55f};
 
 // A text that shows a phrase of the phrase file once the dictionary is ready; `fallback` until then.
 engine::Text& PhraseLabel(GameObject& object, int id, const std::string& fallback, int size,
-                     Color color = Color::White()) {
+                          Color color = Color::White()) {
   engine::Text& text = ui::Label(object, fallback, size, engine::TextAnchor::MiddleCenter, color);
   object.AddComponent<Sentences>().idPhrase = id;
   return text;
@@ -129,10 +129,11 @@ Window PlayWindow(GameObject& canvas, const std::string& name, Vector2 size, int
 }
 
 // A button in the map's style whose caption is a phrase, bound to an operation of the HUD.
-engine::Button& PhraseButton(GameObject& parent, const std::string& name, const std::string& colour, int phrase,
-                             const std::string& caption, Vector2 size, Vector2 position, HudSetter& hud,
-                             const char* operation) {
-  engine::Button& button = ui::SlicedButton(parent, name, colour, Phrase::Text(phrase), {0.5f, 0}, size, position);
+engine::Button& PhraseButton(GameObject& parent, const std::string& name, const std::string& colour,
+                             int phrase, const std::string& caption, Vector2 size, Vector2 position,
+                             HudSetter& hud, const char* operation) {
+  engine::Button& button =
+      ui::SlicedButton(parent, name, colour, Phrase::Text(phrase), {0.5f, 0}, size, position);
   PhraseOrFallback(*button.GetComponentInChildren<engine::Text>(true), caption);
   button.BindOperation(hud, operation);
   return button;
@@ -153,15 +154,17 @@ void ResultParts(GameObject& window, const std::string& prefix, float firstLine,
   for (int i = 0; i < 3; ++i) {
     stars.push_back(
         &Star(row, prefix + "Star" + std::to_string(i), -220.0f + 220.0f * static_cast<float>(i)));
-    engine::Text& line = TargetLine(window, prefix + "Target" + std::to_string(i),
-                                    firstLine - 90.0f * static_cast<float>(i));
+    engine::Text& line =
+        TargetLine(window, prefix + "Target" + std::to_string(i), firstLine - 90.0f * static_cast<float>(i));
     line.gameObject().SetActive(false);
     lines.push_back(&line);
   }
 }
 
 // The result screens end only by leaving: the back key takes the way to the map.
-void BackToMap(const Window& w, engine::Button& menu) { w.root->GetComponent<BackClose>()->button = &menu; }
+void BackToMap(const Window& w, engine::Button& menu) {
+  w.root->GetComponent<BackClose>()->button = &menu;
+}
 
 }  // namespace
 
@@ -225,8 +228,8 @@ HudSetter& BuildPlayHud(engine::World& world, ClockInGame& clock, engine::Animat
   hud.winPanel = winWindow.root;
   ResultParts(win, "Win", 190, hud.starsWin, hud.targetsWin);
   engine::Text& rewardsCaption =
-      ui::Label(ui::Element(win, "WinRewardsCaption", {0.5f, 0.5f}, {600, 80}, {0, -110}), Phrase::Text(54), 54,
-                engine::TextAnchor::MiddleCenter, kit::kInk);
+      ui::Label(ui::Element(win, "WinRewardsCaption", {0.5f, 0.5f}, {600, 80}, {0, -110}), Phrase::Text(54),
+                54, engine::TextAnchor::MiddleCenter, kit::kInk);
   rewardsCaption.SetFontStyle(engine::Text::FontStyle::Bold);
   PhraseOrFallback(rewardsCaption, "Rewards");
   // The lines shown stay centred, as the pre-game screen's rewards do.

@@ -54,8 +54,11 @@ TEST_F(PlayScreensTest, TheBallIsWholeOnScreenAndTheDistanceLabelClearOfTheKicke
   struct Case {
     engine::Vector2 size;
     float posX, posZ;  // the level's spot, as fractions of the area the spots lie in
-  } cases[] = {{{540, 960}, 0.5f, 0.2f}, {{960, 540}, 0.5f, 0.2f}, {{960, 540}, 0.1f, 0.9f},
-               {{960, 540}, 0.9f, 0.5f}, {{540, 960}, 0.1f, 0.9f}};
+  } cases[] = {{{540, 960}, 0.5f, 0.2f},
+               {{960, 540}, 0.5f, 0.2f},
+               {{960, 540}, 0.1f, 0.9f},
+               {{960, 540}, 0.9f, 0.5f},
+               {{540, 960}, 0.1f, 0.9f}};
   for (const Case& c : cases) {
     const engine::Vector2 size = c.size;
     SCOPED_TRACE(std::to_string(size.x) + " " + std::to_string(c.posX) + " " + std::to_string(c.posZ));
@@ -68,7 +71,8 @@ TEST_F(PlayScreensTest, TheBallIsWholeOnScreenAndTheDistanceLabelClearOfTheKicke
     ASSERT_TRUE(camera);
     const engine::Vector3 ball = Shoot::share->transform().position();
     const engine::Vector3 centre = camera->WorldToScreenPoint(ball);
-    const float radius = glm::length(camera->WorldToScreenPoint(ball + engine::Vector3{0, 0.11f, 0}) - centre);
+    const float radius =
+        glm::length(camera->WorldToScreenPoint(ball + engine::Vector3{0, 0.11f, 0}) - centre);
     EXPECT_GT(centre.y - radius, 0);
     EXPECT_LT(centre.y + radius, size.y);
     EXPECT_GT(centre.x - radius, 0);

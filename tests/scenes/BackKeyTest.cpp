@@ -1,5 +1,3 @@
-#include "scenes/BackKey.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "scenes/BackClose.h"
+#include "scenes/BackKey.h"
 #include "scenes/UiKit.h"
 
 namespace freekick {
@@ -22,8 +21,8 @@ class BackKeyTest : public testing_support::TestWorld {
   engine::GameObject& Panel(engine::GameObject& canvas, const std::string& name) {
     engine::GameObject& panel = ui::Stretch(canvas, name);
     ui::Panel(panel, engine::Color::Black());
-    engine::Button& close = ui::TextButton(panel, name + "Close", "x", {1, 1}, {100, 100}, {-60, -60},
-                                           engine::Color::White());
+    engine::Button& close =
+        ui::TextButton(panel, name + "Close", "x", {1, 1}, {100, 100}, {-60, -60}, engine::Color::White());
     close.onClick.Add(&panel, [this, &panel, name] {
       closed.push_back(name);
       panel.SetActive(false);

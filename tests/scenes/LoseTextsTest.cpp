@@ -1,5 +1,3 @@
-#include "scenes/LoseTexts.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "play/GameManager.h"
 #include "play/LevelInfo.h"
+#include "scenes/LoseTexts.h"
 
 namespace freekick {
 namespace {

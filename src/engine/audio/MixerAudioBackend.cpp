@@ -82,7 +82,8 @@ void MixerAudioBackend::Rebalance() {
     ++it;
   }
   const float gain = MixHeadroom::Gain(levels);
-  for (const auto& [voice, sounding] : voices_) Mix_Volume(sounding.channel, MixVolume(sounding.volume * gain));
+  for (const auto& [voice, sounding] : voices_)
+    Mix_Volume(sounding.channel, MixVolume(sounding.volume * gain));
 }
 
 bool MixerAudioBackend::Start(VoiceId voice, const AudioClip& clip, bool loop, float volume) {

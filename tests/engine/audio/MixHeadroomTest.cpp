@@ -1,11 +1,11 @@
-#include "engine/audio/MixHeadroom.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
+
+#include "engine/audio/MixHeadroom.h"
 
 namespace engine {
 namespace {
