@@ -9,6 +9,7 @@
 #include "app/ServicesQueries.h"
 #include "app/ScenarioRunner.h"
 #include "app/ShopQueries.h"
+#include "app/ScreenQueries.h"
 #include "app/UiQueries.h"
 
 namespace freekick {
@@ -23,6 +24,7 @@ void RegisterGameQueries() {
   RegisterRouletteQueries();
   RegisterShopQueries();
   RegisterAdsQueries();
+  RegisterScreenQueries();
   RegisterServicesQueries();
 }
 

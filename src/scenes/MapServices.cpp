@@ -66,7 +66,7 @@ engine::Toggle& RatingStar(GameObject& row, int index) {
 }  // namespace
 
 void BuildServicesButtons(GameObject& settingsPanel) {
-  engine::Transform* found = settingsPanel.transform().Find(settingsPanel.name() + "Window");
+  engine::Transform* found = settingsPanel.transform().Find(settingsPanel.name() + "Fit/" + settingsPanel.name() + "Window");
   if (!found) {
     engine::Log::Warning("BuildServicesButtons: the settings panel has no window");
     return;
