@@ -71,7 +71,7 @@ void BuildMapScene(engine::World& world) {
   engine::GameObject* settings = nullptr;
   PanelManager& manager = BuildMapPanels(panels, settings);
   BuildServicesButtons(*settings);
-  BuildRatePanel(panels, map);
+  engine::GameObject& rating = BuildRatePanel(panels, map);
   BuildMapShop(panels, manager);
   StoryManager& stories = BuildStoryPanels(MenuCanvas(world, "StoryCanvas", 20));
   // The quests button sits at the map's right edge, above the first stage's banner; their panel opens
@@ -98,7 +98,7 @@ void BuildMapScene(engine::World& world) {
   std::vector<engine::GameObject*> automatic;
   for (const StoryManager::Story& story : stories.stories) automatic.push_back(story.panel);
   automatic.insert(automatic.end(), {manager.rouletteMsgPanel, manager.customizeMsgPanel, preGame.panel,
-                                     manager.livesPanel, quests.questPanel});
+                                     manager.livesPanel, quests.questPanel, &rating});
   BuildMapFlow(panels, std::move(automatic), scroll.dontOpenWithThisPanels,
                {preGame.panel, manager.livesPanel});
 }

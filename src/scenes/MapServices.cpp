@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "meta/Phrase.h"
+#include "scenes/FitToScreen.h"
 #include "scenes/MapPanels.h"
 #include "scenes/MetaKit.h"
 #include "scenes/UiKit.h"
@@ -34,17 +35,21 @@ constexpr int kPhraseSignIn = 248;
 constexpr int kPhraseSignOut = 249;
 
 // The settings window grows by this much to make room for the services block under its toggles.
-constexpr float kServicesBlockHeight = 520;
+constexpr float kServicesBlockHeight = 460;
 constexpr int kStars = 5;
-
-engine::Button& BlockButton(GameObject& parent, const std::string& name, const std::string& colour, int phrase,
-                            engine::Vector2 position) {
-  return ui::SlicedButton(parent, name, colour, Phrase::Text(phrase), {0.5f, 0.5f}, {340, 110}, position);
-}
 
 engine::Text* CaptionOf(engine::Button& button) {
   engine::Transform* label = button.transform().Find(button.gameObject().name() + "Label");
   return label ? label->gameObject().GetComponent<engine::Text>() : nullptr;
+}
+
+engine::Button& BlockButton(GameObject& parent, const std::string& name, const std::string& colour, int phrase,
+                            engine::Vector2 position, float width = 395) {
+  engine::Button& button =
+      ui::SlicedButton(parent, name, colour, Phrase::Text(phrase), {0.5f, 0.5f}, {width, 110}, position);
+  // One line of a smaller size reads better than a long word broken over two.
+  if (engine::Text* caption = CaptionOf(button)) caption->SetResizeTextRange(24, 38);
+  return button;
 }
 
 // A star that the player switches: the dark star, with the lit one as its check mark.
@@ -66,7 +71,9 @@ engine::Toggle& RatingStar(GameObject& row, int index) {
 }  // namespace
 
 void BuildServicesButtons(GameObject& settingsPanel) {
-  engine::Transform* found = settingsPanel.transform().Find(settingsPanel.name() + "Fit/" + settingsPanel.name() + "Window");
+  const std::string name = settingsPanel.name();
+  engine::Transform* fit = settingsPanel.transform().Find(name + "Fit");
+  engine::Transform* found = fit ? fit->Find(name + "Window") : nullptr;
   if (!found) {
     engine::Log::Warning("BuildServicesButtons: the settings panel has no window");
     return;
@@ -74,6 +81,8 @@ void BuildServicesButtons(GameObject& settingsPanel) {
   GameObject& window = found->gameObject();
   auto& frame = engine::RectTransform::Of(window);
   frame.SetSizeDelta(frame.sizeDelta() + engine::Vector2{0, kServicesBlockHeight});
+  // The window still scales down to fit the screen with its new height.
+  if (auto* fitter = fit->gameObject().GetComponent<FitToScreen>()) fitter->size.y += kServicesBlockHeight;
   // The toggles keep their place from the window's centre; the block fills the new lower part.
   for (engine::Transform* child : window.transform().children()) {
     auto& rect = engine::RectTransform::Of(child->gameObject());
@@ -85,30 +94,30 @@ void BuildServicesButtons(GameObject& settingsPanel) {
                                   {0, kServicesBlockHeight / 2 + 20});
   auto& services = block.AddComponent<ButtonServices>();
 
-  engine::Button& logInOut = BlockButton(block, "ButtonLogInOut", "blue", kPhraseSignIn, {-180, 150});
+  engine::Button& logInOut = BlockButton(block, "ButtonLogInOut", "blue", kPhraseSignIn, {-200, 130});
   logInOut.BindOperation(services, "ButtonLogInOut");
   services.logInOutLabel = CaptionOf(logInOut);
   services.signInText = Phrase::Text(kPhraseSignIn);
   services.signOutText = Phrase::Text(kPhraseSignOut);
 
-  engine::Button& moreGames = BlockButton(block, "ButtonMoreGames", "purple", kPhraseMoreGames, {180, 150});
+  engine::Button& moreGames = BlockButton(block, "ButtonMoreGames", "purple", kPhraseMoreGames, {200, 130});
   moreGames.BindOperation(services, "ButtonMoreGames");
 
   engine::Button& achievements =
-      BlockButton(block, "ButtonShowAchievements", "orange", kPhraseAchievements, {-180, 10});
+      BlockButton(block, "ButtonShowAchievements", "orange", kPhraseAchievements, {-200, 0});
   achievements.BindOperation(services, "ButtonShowAchievements");
   services.achievementsButtton = &achievements.gameObject();
 
   engine::Button& leaderboards =
-      BlockButton(block, "ButtonShowLeaderboards", "orange", kPhraseLeaderboards, {180, 10});
+      BlockButton(block, "ButtonShowLeaderboards", "orange", kPhraseLeaderboards, {200, 0});
   leaderboards.BindOperation(services, "ButtonShowLeaderboards");
   services.leaderboardsButton = &leaderboards.gameObject();
 
-  engine::Button& privacy = BlockButton(block, "PrivacyPolicyButton", "grey", kPhrasePrivacy, {0, -130});
+  engine::Button& privacy = BlockButton(block, "PrivacyPolicyButton", "grey", kPhrasePrivacy, {0, -130}, 560);
   privacy.gameObject().AddComponent<PrivacyPolicyButton>();
 }
 
-void BuildRatePanel(GameObject& canvas, GameObject& screen) {
+GameObject& BuildRatePanel(GameObject& canvas, GameObject& screen) {
   GameObject& holder = ui::Stretch(canvas, "RateMe");
   Window w = BuildWindow(holder, "RateMePanel", {860, 760}, kPhraseRateTitle);
   BodyText(*w.body, "RateMeText", Phrase::Text(kPhraseRateText), {740, 140}, {0, 150});
@@ -123,6 +132,7 @@ void BuildRatePanel(GameObject& canvas, GameObject& screen) {
                                           {300, 110}, {170, 80});
 
   screen.AddComponent<OnEnableShowRate>();
+  return *w.root;
 }
 
 }  // namespace freekick

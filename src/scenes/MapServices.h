@@ -12,6 +12,7 @@ void BuildServicesButtons(engine::GameObject& settingsPanel);
 
 // The rating prompt's panel "RateMePanel" (five stars, rate and later) with its RateMeManager on a holder
 // under `canvas`, and the trigger that asks for it on the second showing of `screen` in a run.
-void BuildRatePanel(engine::GameObject& canvas, engine::GameObject& screen);
+// Returns the panel.
+engine::GameObject& BuildRatePanel(engine::GameObject& canvas, engine::GameObject& screen);
 
 }  // namespace freekick
