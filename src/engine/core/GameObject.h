@@ -51,12 +51,23 @@ class GameObject : public Object {
     return ref;
   }
 
+  // The first live component of type T. Answers are remembered per object (misses too) until a
+  // component is added or destroyed, so hot paths pay for the cast once, not every frame.
   template <class T>
   T* GetComponent() const {
-    for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) return t;
+    const void* key = TypeKey<T>();
+    for (const TypedLookup& known : typedLookups_) {
+      if (known.type == key) return static_cast<T*>(known.found);
     }
-    return nullptr;
+    T* found = nullptr;
+    for (const auto& c : components_) {
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) {
+        found = t;
+        break;
+      }
+    }
+    typedLookups_.push_back({key, const_cast<void*>(static_cast<const void*>(found))});
+    return found;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
@@ -99,6 +110,18 @@ class GameObject : public Object {
   friend class World;
   friend class Transform;
 
+  struct TypedLookup {
+    const void* type;
+    void* found;
+  };
+  // One address per type, without comparing type names.
+  template <class T>
+  static const void* TypeKey() {
+    static const char key = 0;
+    return &key;
+  }
+  void ForgetTypedLookups() { typedLookups_.clear(); }
+
   void Attach(std::unique_ptr<Component> component);
   void OnHierarchyChanged(bool wasActiveInHierarchy);
   template <class T>
@@ -118,6 +141,7 @@ class GameObject : public Object {
   size_t registryIndex_ = 0;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<TypedLookup> typedLookups_;
 };
 
 template <class T>

@@ -219,6 +219,7 @@ void World::DestroyImmediate(Component* c) {
     c->OnDisable();
   }
   c->destroyed_ = true;
+  c->gameObject_->ForgetTypedLookups();
   if (c->awoken_) c->OnDestroy();
   routines_.StopAll(c);
   timers_.CancelAll(c);
@@ -254,6 +255,7 @@ void World::DestroyImmediate(GameObject* object) {
       Component* c = go->components_[i].get();
       if (c->destroyed_) continue;
       c->destroyed_ = true;
+      go->ForgetTypedLookups();
       if (c->awoken_) c->OnDestroy();
       routines_.StopAll(c);
       timers_.CancelAll(c);
