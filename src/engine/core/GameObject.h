@@ -15,6 +15,21 @@ namespace engine {
 
 class World;
 
+// Whether T (or a class between it and Component) overrides a hook. A hook it cannot name (declared
+// private) counts as overridden.
+#define ENGINE_INHERITS_HOOK(T, name) \
+  requires { requires std::is_same_v<decltype(&T::name), void (Component::*)()>; }
+template <class T>
+constexpr std::uint8_t HooksOf() {
+  std::uint8_t hooks = 0;
+  if constexpr (!ENGINE_INHERITS_HOOK(T, FixedUpdate)) hooks |= Component::kFixedUpdate;
+  if constexpr (!ENGINE_INHERITS_HOOK(T, Update)) hooks |= Component::kUpdate;
+  if constexpr (!ENGINE_INHERITS_HOOK(T, LateUpdate)) hooks |= Component::kLateUpdate;
+  if constexpr (!ENGINE_INHERITS_HOOK(T, OnGUI)) hooks |= Component::kOnGUI;
+  return hooks;
+}
+#undef ENGINE_INHERITS_HOOK
+
 // A named node of the scene: tag, layer, own active flag, one transform and its components.
 // Created through World::CreateGameObject; owned by the world.
 class GameObject : public Object {
@@ -47,7 +62,7 @@ class GameObject : public Object {
     static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
     auto owned = std::make_unique<T>(std::forward<A>(args)...);
     T& ref = *owned;
-    Attach(std::move(owned));
+    Attach(std::move(owned), HooksOf<T>());
     return ref;
   }
 
@@ -122,7 +137,7 @@ class GameObject : public Object {
   }
   void ForgetTypedLookups() { typedLookups_.clear(); }
 
-  void Attach(std::unique_ptr<Component> component);
+  void Attach(std::unique_ptr<Component> component, std::uint8_t hooks);
   void OnHierarchyChanged(bool wasActiveInHierarchy);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
