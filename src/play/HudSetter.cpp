@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/SentencesReader.h"
+#include "core/SerializationManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -181,8 +182,11 @@ void HudSetter::ShowWin() {
   ShowRewardLine(rewardHC, currentLevel->hardCoins, first ? currentLevel->hardCoins : 0);
   ShowRewardLine(rewardTickets, currentLevel->tickets, first ? currentLevel->tickets : 0);
 
-  currentLevel->CompleteLevel(stars);
-  ServiceSeams::SubmitScore("rank", GameManager::currentScore());
+  {
+    const SerializationManager::Batch booking;
+    currentLevel->CompleteLevel(stars);
+    ServiceSeams::SubmitScore("rank", GameManager::currentScore());
+  }
   SendResultEvents("Completed " + std::to_string(stars) + " stars");
   OnShowResult.Raise(true, stars);
 }
