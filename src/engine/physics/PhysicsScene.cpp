@@ -231,6 +231,12 @@ bool PhysicsScene::IsIgnored(const Collider& a, const Collider& b) const {
 
 // ---- Stepping ----
 
+void PhysicsScene::SyncForStep() {
+  stepping_ = true;
+  Sync();
+  stepping_ = false;
+}
+
 void PhysicsScene::Sync() {
   const bool anyMoved = Transform::poseChanges() != posesSeen_;
   if (anyMoved) DetectMoves();
@@ -285,7 +291,7 @@ void PhysicsScene::PushCarriedTrigger(ColliderRecord& rec) {
   btTransform& current = rec.object->getWorldTransform();
   if (pose == current) return;
   current = pose;
-  bullet_->dynamics().updateSingleAabb(rec.object.get());
+  if (!stepping_) bullet_->dynamics().updateSingleAabb(rec.object.get());
 }
 
 void PhysicsScene::PushMovedStatic(ColliderRecord& rec) {
@@ -300,9 +306,10 @@ void PhysicsScene::PushMovedStatic(ColliderRecord& rec) {
   } else {
     rec.object->setWorldTransform(PoseOf(*rec.collider));
   }
-  // A static collider that game code moves stays awake so Bullet refreshes its bounds each step.
+  // A static collider that game code moves stays awake so Bullet refreshes its bounds each step; a
+  // query before the next step needs them now.
   rec.object->forceActivationState(ACTIVE_TAG);
-  bullet_->dynamics().updateSingleAabb(rec.object.get());
+  if (!stepping_) bullet_->dynamics().updateSingleAabb(rec.object.get());
   WakeBodiesNear(*rec.object, oldMin, oldMax);
 }
 

@@ -38,6 +38,8 @@ class PhysicsScene {
 
   // Rebuilds what changed and pushes what game code moved; queries call it too.
   void Sync();
+  // The same just before a step, which refreshes the bounds of awake objects itself.
+  void SyncForStep();
   // Applies pending kinematic moves and steps Bullet once.
   void Step(float dt);
   // Writes moved bodies' poses to their transforms.
@@ -89,6 +91,7 @@ class PhysicsScene {
   // nothing game code could have moved needs looking at.
   std::uint64_t posesSeen_ = ~std::uint64_t{0};
   bool anyDirty_ = false;
+  bool stepping_ = false;
   bool pullOrderDirty_ = false;
 };
 
