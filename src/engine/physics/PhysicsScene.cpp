@@ -14,8 +14,38 @@
 
 namespace engine {
 namespace {
+struct WorldPose {
+  btTransform pose;
+  Vector3 scale;
+};
+
+// The collider's world centre, rotation and scale in one walk up the parents, computed exactly as
+// Transform::TransformPoint, rotation and lossyScale do (the same operations in the same order, so the
+// same bits): the point from the collider up, rotation and scale from the root down.
+WorldPose WorldPoseOf(const Collider& c) {
+  constexpr int kMaxDepth = 32;
+  const Transform* chain[kMaxDepth];
+  int depth = 0;
+  Vector3 point = c.center();
+  const Transform* t = &c.transform();
+  for (; t && depth < kMaxDepth; t = t->parent()) {
+    point = t->localPosition() + t->localRotation() * (t->localScale() * point);
+    chain[depth++] = t;
+  }
+  if (t) {  // deeper than any scene of ours
+    return {ToBt(c.worldCenter(), c.transform().rotation()), c.transform().lossyScale()};
+  }
+  Quaternion rotation = chain[depth - 1]->localRotation();
+  Vector3 scale = chain[depth - 1]->localScale();
+  for (int i = depth - 2; i >= 0; --i) {
+    rotation = rotation * chain[i]->localRotation();
+    scale = scale * chain[i]->localScale();
+  }
+  return {ToBt(point, rotation), scale};
+}
+
 btTransform PoseOf(const Collider& c) {
-  return ToBt(c.worldCenter(), c.transform().rotation());
+  return WorldPoseOf(c).pose;
 }
 
 template <class Record>
@@ -248,6 +278,7 @@ void PhysicsScene::Sync() {
 
 void PhysicsScene::DetectMoves() {
   for (auto& rec : colliders_) {
+    rec->seenValid = false;
     if (rec->dirty) continue;
     const Transform& t = rec->collider->transform();
     if (rec->body) {
@@ -256,8 +287,9 @@ void PhysicsScene::DetectMoves() {
       continue;
     }
     // Only a new chain of parents can put a rigidbody above a collider that had none.
-    const PoseStamp now = PoseStamp::Of(t);
-    if (now.chain != rec->stamp.chain && FindBodyFor(*rec->collider)) ColliderChanged(*rec->collider);
+    rec->seen = PoseStamp::Of(t);
+    rec->seenValid = true;
+    if (rec->seen.chain != rec->stamp.chain && FindBodyFor(*rec->collider)) ColliderChanged(*rec->collider);
   }
 }
 
@@ -296,15 +328,18 @@ void PhysicsScene::PushCarriedTrigger(ColliderRecord& rec) {
 
 void PhysicsScene::PushMovedStatic(ColliderRecord& rec) {
   const Transform& t = rec.collider->transform();
-  const PoseStamp now = PoseStamp::Of(t);
+  // Taken by DetectMoves in this sync; nothing moves between the two.
+  const PoseStamp now = rec.seenValid ? rec.seen : PoseStamp::Of(t);
+  rec.seenValid = false;
   if (now == rec.stamp) return;
   rec.stamp = now;
   btVector3 oldMin, oldMax;
   rec.object->getCollisionShape()->getAabb(rec.object->getWorldTransform(), oldMin, oldMax);
-  if (t.lossyScale() != rec.builtScale) {
+  const WorldPose world = WorldPoseOf(*rec.collider);
+  if (world.scale != rec.builtScale) {
     BuildOwnObject(rec);
   } else {
-    rec.object->setWorldTransform(PoseOf(*rec.collider));
+    rec.object->setWorldTransform(world.pose);
   }
   // A static collider that game code moves stays awake so Bullet refreshes its bounds each step; a
   // query before the next step needs them now.
