@@ -85,8 +85,13 @@ Files::Batch::~Batch() {
 
 fs::path Files::DataDir() {
   fs::path dir = Override().value_or(DefaultDataDir());
-  std::error_code ec;
-  fs::create_directories(dir, ec);
+  // Every save-store read asks for the folder; it is made once per path, not checked on every call
+  // (a write makes its folder again if it has gone).
+  static fs::path made;
+  if (dir != made) {
+    std::error_code ec;
+    if (fs::create_directories(dir, ec) || fs::is_directory(dir, ec)) made = dir;
+  }
   return dir;
 }
 
