@@ -30,9 +30,6 @@ struct ColliderRecord {
   std::unique_ptr<btCollisionShape> shape;
   // World stamp for an own object; stamp relative to the body for a body's part.
   PoseStamp stamp;
-  // The stamp a sync took while looking for moves, reused when it pushes them.
-  PoseStamp seen;
-  bool seenValid = false;
   Vector3 builtScale{1, 1, 1};
   bool dirty = true;
   bool trigger = false;

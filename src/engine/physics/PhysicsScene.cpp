@@ -272,24 +272,18 @@ void PhysicsScene::Sync() {
   if (anyMoved) DetectMoves();
   RebuildDirty();
   PushOwnObjects(anyMoved);
+  RebuildDirty();  // colliders the push found under a rigidbody
   if (anyMoved) PushBodies();
   posesSeen_ = Transform::poseChanges();
 }
 
 void PhysicsScene::DetectMoves() {
+  // Colliders of a body moved within it, re-parented or scaled: the body's shape is rebuilt. Colliders
+  // without a body are looked at when they are pushed.
   for (auto& rec : colliders_) {
-    rec->seenValid = false;
-    if (rec->dirty) continue;
+    if (rec->dirty || !rec->body) continue;
     const Transform& t = rec->collider->transform();
-    if (rec->body) {
-      // Moved within its body, re-parented or scaled: the body's shape is rebuilt.
-      if (PoseStamp::Of(t, &rec->body->rigidbody->transform()) != rec->stamp) ColliderChanged(*rec->collider);
-      continue;
-    }
-    // Only a new chain of parents can put a rigidbody above a collider that had none.
-    rec->seen = PoseStamp::Of(t);
-    rec->seenValid = true;
-    if (rec->seen.chain != rec->stamp.chain && FindBodyFor(*rec->collider)) ColliderChanged(*rec->collider);
+    if (PoseStamp::Of(t, &rec->body->rigidbody->transform()) != rec->stamp) ColliderChanged(*rec->collider);
   }
 }
 
@@ -328,10 +322,14 @@ void PhysicsScene::PushCarriedTrigger(ColliderRecord& rec) {
 
 void PhysicsScene::PushMovedStatic(ColliderRecord& rec) {
   const Transform& t = rec.collider->transform();
-  // Taken by DetectMoves in this sync; nothing moves between the two.
-  const PoseStamp now = rec.seenValid ? rec.seen : PoseStamp::Of(t);
-  rec.seenValid = false;
+  const PoseStamp now = PoseStamp::Of(t);
   if (now == rec.stamp) return;
+  // Only a new chain of parents can put a rigidbody above a collider that had none; it then joins the
+  // body when the sync rebuilds what changed.
+  if (now.chain != rec.stamp.chain && FindBodyFor(*rec.collider)) {
+    ColliderChanged(*rec.collider);
+    return;
+  }
   rec.stamp = now;
   btVector3 oldMin, oldMax;
   rec.object->getCollisionShape()->getAabb(rec.object->getWorldTransform(), oldMin, oldMax);
