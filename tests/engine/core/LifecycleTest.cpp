@@ -187,3 +187,20 @@ TEST_F(LifecycleTest, StartsMadeLiveDuringAStartKeepCreationOrder) {
   Frames(1);
   EXPECT_EQ(log.back(), "earlier:Start");
 }
+
+// GetComponent remembers its answers; adding or destroying a component of the object must show at once.
+TEST_F(LifecycleTest, ComponentLookupFollowsAddsAndDestructions) {
+  GameObject& go = Make("go");
+  EXPECT_EQ(go.GetComponent<Probe>(), nullptr);
+  Probe& first = go.AddComponent<Probe>(log, "first");
+  EXPECT_EQ(go.GetComponent<Probe>(), &first) << "a remembered miss is forgotten by an add";
+  Probe& second = go.AddComponent<Probe>(log, "second");
+  EXPECT_EQ(go.GetComponent<engine::Behaviour>(), &first);
+  world.DestroyImmediate(&first);
+  EXPECT_EQ(go.GetComponent<Probe>(), &second);
+  EXPECT_EQ(go.GetComponent<engine::Behaviour>(), &second);
+  world.Destroy(&second);
+  EXPECT_EQ(go.GetComponent<Probe>(), &second) << "a deferred destruction waits for the frame's end";
+  Frames(1);
+  EXPECT_EQ(go.GetComponent<Probe>(), nullptr);
+}
