@@ -5,6 +5,9 @@
 
 #include "app/ShotSearch.h"
 #include "engine/platform/Screen.h"
+#include "engine/core/Engine.h"
+#include "physics/Shoot.h"
+#include "play/LevelManager.h"
 
 namespace freekick {
 namespace {
@@ -28,9 +31,7 @@ AttemptOutcome BotPlayer::Play() {
       run_.Frame();
       continue;
     }
-    ShotSearch search(run_);
-    const BotSwipe intended = search.Choose();
-    trials_ += search.trials();
+    const BotSwipe intended = Intend();
     if (!casual_) {
       PlaySwipe(intended);
       continue;
@@ -42,6 +43,24 @@ AttemptOutcome BotPlayer::Play() {
   AttemptOutcome outcome = run_.outcome();
   if (!run_.finished()) outcome.frames = run_.frame();
   return outcome;
+}
+
+BotSwipe BotPlayer::Intend() {
+  const engine::Vector3 spot = Shoot::share->transform().position();
+  // A casual player who stands at the same spot of a plain level again means the same swipe again;
+  // targets and boxes change between turns, so there every turn is thought out afresh.
+  const bool plain = casual_ && LevelManager::currentLevel && !LevelManager::currentLevel->dianasInGoal &&
+                     !LevelManager::currentLevel->dianasOutGoal && !LevelManager::currentLevel->dianasInMovement &&
+                     !LevelManager::currentLevel->boxes;
+  if (plain && habit_ && habitSpot_ == spot) return *habit_;
+  ShotSearch search(run_);
+  const BotSwipe intended = search.Choose();
+  trials_ += search.trials();
+  if (plain) {
+    habit_ = intended;
+    habitSpot_ = spot;
+  }
+  return intended;
 }
 
 void BotPlayer::PlaySwipe(const BotSwipe& swipe) {

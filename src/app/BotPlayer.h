@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <random>
 
 #include "app/AttemptRun.h"
@@ -15,9 +16,9 @@ class BotPlayer {
  public:
   // The casual hand; the figures are the ones docs/levels.md gives.
   struct Noise {
-    float directionDegrees = 3.0f;  // sd of the turn of each stroke of the swipe
-    float lengthFraction = 0.10f;   // sd of the stretch of each stroke
-    float startJitter = 0.015f;     // sd of the press point, in screen fractions
+    float directionDegrees = 6.0f;  // sd of the turn of each stroke of the swipe
+    float lengthFraction = 0.20f;   // sd of the stretch of each stroke
+    float startJitter = 0.03f;      // sd of the press point, in screen fractions
     float paceFraction = 0.25f;     // sd of the stretch of the swipe's duration
     int reactionMinFrames = 12;     // the press comes 0.2 s to 0.8 s after the control shows
     int reactionMaxFrames = 48;
@@ -30,6 +31,8 @@ class BotPlayer {
   int trials() const { return trials_; }
 
  private:
+  // The swipe the player means to play from this frame: the expert's search.
+  BotSwipe Intend();
   void PlaySwipe(const BotSwipe& swipe);
   BotSwipe Shaken(const BotSwipe& intended);
 
@@ -38,6 +41,8 @@ class BotPlayer {
   Noise noise_;
   std::mt19937_64 hand_;
   int trials_ = 0;
+  std::optional<BotSwipe> habit_;
+  engine::Vector3 habitSpot_;
 };
 
 }  // namespace freekick
