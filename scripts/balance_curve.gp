@@ -1,5 +1,5 @@
 # The casual player's win rate and three-star rate along the map, with the starting gear and the best.
-set terminal pngcairo size 1200,500 font "DejaVu Sans,10"
+set terminal png size 1200,500
 set output out
 set title "Casual player along the map"
 set xlabel "level (story 1-60, then events E0-E12)"

@@ -45,6 +45,10 @@ int main(int argc, char** argv) {
     }
   }
 
+  // A replay's screenshot shows how it ended, so it is taken after the playback, not on a clock.
+  std::string replayScreenshot;
+  if (replay) std::swap(replayScreenshot, options.screenshot);
+
   freekick::RegisterScenes();
   freekick::RegisterGameQueries();
 
@@ -86,9 +90,11 @@ int main(int argc, char** argv) {
   if (replay) {
     // A window keeps the result screen up for three seconds; a screenshot run ends on its own clock.
     const int code = replay->PlayBack(app, std::cout, window ? 180 : 0);
-    if (window && !options.screenshot.empty()) {
+    if (window && !replayScreenshot.empty()) {
+      window->ScreenshotAfter(replayScreenshot, 0);
       while (!window->screenshotWritten() && app.RunFrame()) {
       }
+      if (!window->screenshotWritten()) return 1;
     }
     return code;
   }
