@@ -28,12 +28,13 @@ bench: build
 	@scripts/run-bench.sh $(BUILD_DIR)
 
 # Measures every level with the level bot and rewrites the report in docs/levels.md, its curve and the
-# expert's replays; CASUAL and EXPERT set the attempts per level and gear.
+# expert's replays; CASUAL and EXPERT set the attempts per level and gear, BOT_JOBS the processes.
 CASUAL ?= 50
 EXPERT ?= 3
+BOT_JOBS ?= $(shell nproc)
 balance: build
 	@command -v gnuplot >/dev/null || scripts/install-deps.sh balance
-	@JOBS=$(JOBS) scripts/balance.sh $(BUILD_DIR) $(CASUAL) $(EXPERT)
+	@JOBS=$(BOT_JOBS) scripts/balance.sh $(BUILD_DIR) $(CASUAL) $(EXPERT)
 
 clean:
 	rm -rf build build-*

@@ -75,11 +75,16 @@ int LevelBot::Run(std::ostream& out, std::ostream& err) {
   std::vector<std::string> levels;
   if (options_.level == "all") {
     levels = MeasuredLevels();
-  } else if (LevelManager::Find(options_.level)) {
-    levels.push_back(options_.level);
   } else {
-    err << "--bot: no level \"" << options_.level << "\"\n";
-    return 2;
+    // A comma-separated list measures just those levels, in the order given.
+    std::istringstream list(options_.level);
+    for (std::string id; std::getline(list, id, ',');) {
+      if (!LevelManager::Find(id)) {
+        err << "--bot: no level \"" << id << "\"\n";
+        return 2;
+      }
+      levels.push_back(id);
+    }
   }
   if (!options_.recordDir.empty()) {
     std::error_code error;

@@ -12,7 +12,7 @@ class App;
 namespace freekick {
 
 struct BotOptions {
-  std::string level = "all";  // a level id, or every story and event level
+  std::string level = "all";  // a level id, a comma-separated list of them, or every story and event level
   bool casual = false;
   int attempts = 10;
   int jobs = 1;

@@ -47,7 +47,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
   cli.add_option("--screenshot", o.screenshot, "Write a PNG of the window after --after seconds, then quit");
   cli.add_option("--after", o.after, "Seconds of real time before the screenshot (default 1)")
       ->check(CLI::NonNegativeNumber);
-  cli.add_option("--bot", o.bot, "Play LEVELID (or all) with the level bot, headless; one JSON line per level");
+  cli.add_option("--bot", o.bot, "Play LEVELID (a comma-separated list, or all) with the level bot, headless; one JSON line per level");
   cli.add_option("--player", o.player, "The bot's player: expert or casual")
       ->check(CLI::IsMember({"expert", "casual"}));
   cli.add_option("--attempts", o.attempts, "Bot attempts per level (default 10)")->check(CLI::Range(1, 10000));
