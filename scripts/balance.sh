@@ -20,10 +20,13 @@ bot() {
 start=$(date +%s)
 bot --player expert --attempts "$expert" --gear worn --record docs/replays > "$out/expert-worn.jsonl"
 bot --player expert --attempts "$expert" --gear best > "$out/expert-best.jsonl"
-bot --player casual --attempts "$casual" --gear worn > "$out/casual-worn.jsonl"
+# Every casual attempt is kept as a replay too: its score is what a designer tunes a first star by.
+bot --player casual --attempts "$casual" --gear worn --record "$out/casual-worn" --record-every \
+  > "$out/casual-worn.jsonl"
 bot --player casual --attempts "$casual" --gear best > "$out/casual-best.jsonl"
 seconds=$(( $(date +%s) - start ))
 
-python3 scripts/balance_report.py "$out" docs/levels.md "$out/curve.dat" "$seconds" "$jobs" "$casual" "$expert"
+python3 scripts/balance_report.py "$out" docs/levels.md "$out/curve.dat" "$seconds" "$jobs" "$casual" "$expert" \
+  "${BALANCE_NOTE:-}"
 gnuplot -e "data='$out/curve.dat'; out='docs/levels-curve.png'" scripts/balance_curve.gp
 echo "balance: $seconds s with $jobs jobs"

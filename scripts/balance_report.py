@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Turns the level bot's lines into the balance table of docs/levels.md and the data of the curve.
 
-Usage: balance_report.py RUN_DIR LEVELS_MD CURVE_DAT SECONDS JOBS CASUAL_ATTEMPTS EXPERT_ATTEMPTS
+Usage: balance_report.py RUN_DIR LEVELS_MD CURVE_DAT SECONDS JOBS CASUAL_ATTEMPTS EXPERT_ATTEMPTS [NOTE...]
 """
 import json
 import os
@@ -33,6 +33,7 @@ def label(level):
 
 def main():
     run, md, dat, seconds, jobs, casual_n, expert_n = sys.argv[1:8]
+    note = " ".join(sys.argv[8:])
     ew, eb = read(os.path.join(run, "expert-worn.jsonl")), read(os.path.join(run, "expert-best.jsonl"))
     cw, cb = read(os.path.join(run, "casual-worn.jsonl")), read(os.path.join(run, "casual-best.jsonl"))
     levels = list(ew.keys())
@@ -64,13 +65,15 @@ def main():
             stage_means.append((name, sum(r["win"] for r in part) / len(part),
                                 sum(r["three"] for r in part) / len(part)))
     gains = [r["winBest"] - r["win"] for r in rows]
+    gains3 = [r["threeBest"] - r["three"] for r in rows]
     no_three = [r["level"] for r in rows if r["ew"] < 3]
     only_gear = [r["level"] for r in rows if r["ew"] < 3 and r["eb"] == 3]
 
     out = [BEGIN, "",
            "Measured by `make balance` (%s casual attempts and %s expert attempts per level and gear, seed 1, "
            "%s s with %s processes). Win and three-star rates are the casual player's, in per cent of its "
-           "attempts; expert stars are the best of its attempts." % (casual_n, expert_n, seconds, jobs), "",
+           "attempts; expert stars are the best of its attempts.%s" % (casual_n, expert_n, seconds, jobs,
+                                                            " " + note if note else ""), "",
            "| Level | Expert ★ (starting gear) | Expert ★ (best gear) | Casual win % | Casual 3★ % "
            "| Casual win % (best gear) | Casual 3★ % (best gear) | Casual shots |",
            "|---|---|---|---|---|---|---|---|"]
@@ -85,6 +88,8 @@ def main():
     out.append("- Largest drop between neighbouring story levels: %.0f points (%s to %s)." % drop)
     out.append("- The best gear raises the casual win rate by %.1f points on average, %.0f at most; it lowers "
                "it by %.0f at most." % (sum(gains) / len(gains), max(gains), -min(gains)))
+    out.append("- It raises the casual three-star rate by %.1f points on average, %.0f at most." %
+               (sum(gains3) / len(gains3), max(gains3)))
     out.append("- Levels the expert cannot finish with three stars using the starting gear: %s." %
                (", ".join(no_three) if no_three else "none"))
     out.append("- Levels where only the best gear gives three stars: %s." %

@@ -76,7 +76,7 @@ void AttemptRun::Frame(const std::optional<PointerSample>& sample) {
     engine::Input::FeedPointer(sample->down, sample->position);
     samples_.push_back({frame_, sample->down, sample->position});
   }
-  app_.RunFrame();
+  if (!app_.RunFrame()) stopped_ = true;
   ++frame_;
   if (finished_ || !Shoot::share) return;
   const engine::Vector3 p = Shoot::share->transform().position();

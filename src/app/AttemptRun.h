@@ -59,6 +59,8 @@ class AttemptRun {
   // The kicker holds at the ball and the shot control shows: the player may swipe now.
   bool ReadyForSwipe() const;
   bool finished() const { return finished_; }
+  // The platform asked to stop (a closed window).
+  bool stopped() const { return stopped_; }
   int frame() const { return frame_; }
   int score() const;
   const AttemptOutcome& outcome() const { return outcome_; }
@@ -72,6 +74,7 @@ class AttemptRun {
   engine::App& app_;
   AttemptOutcome outcome_;
   bool finished_ = false;
+  bool stopped_ = false;
   int frame_ = 0;
   std::vector<PointerSample> samples_;
   std::uint64_t resultSubscription_ = 0;

@@ -120,14 +120,14 @@ int Replay::PlayBack(engine::App& app, std::ostream& out, int linger) const {
   AttemptRun run(app, setup);
   size_t next = 0;
   const int limit = std::max(outcome.frames, samples.empty() ? 0 : samples.back().frame) + kGrace;
-  while (!run.finished() && run.frame() < limit && !app.quitting()) {
+  while (!run.finished() && run.frame() < limit && !run.stopped()) {
     if (next < samples.size() && samples[next].frame == run.frame()) {
       run.Frame(samples[next++]);
     } else {
       run.Frame();
     }
   }
-  for (int i = 0; i < linger && !app.quitting(); ++i) run.Frame();
+  for (int i = 0; i < linger && !run.stopped(); ++i) run.Frame();
   const AttemptOutcome& got = run.outcome();
   const bool match = run.finished() && got == outcome;
   out << nlohmann::ordered_json{{"event", "finish"}, {"won", got.won}, {"stars", got.stars}}.dump() << std::endl;
