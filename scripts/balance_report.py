@@ -86,8 +86,10 @@ def main():
     if events:
         out.append("- Events: casual win rate %.0f %% on average." % (sum(r["win"] for r in events) / len(events)))
     out.append("- Largest drop between neighbouring story levels: %.0f points (%s to %s)." % drop)
-    out.append("- The best gear raises the casual win rate by %.1f points on average, %.0f at most; it lowers "
-               "it by %.0f at most." % (sum(gains) / len(gains), max(gains), -min(gains)))
+    lowest = min(gains)
+    out.append("- The best gear raises the casual win rate by %.1f points on average, %.0f at most; %s." % (
+        sum(gains) / len(gains), max(gains),
+        "it never lowers it" if lowest >= 0 else "on one level it lowers it by %.0f" % -lowest))
     out.append("- It raises the casual three-star rate by %.1f points on average, %.0f at most." %
                (sum(gains3) / len(gains3), max(gains3)))
     out.append("- Levels the expert cannot finish with three stars using the starting gear: %s." %
