@@ -3,6 +3,11 @@
 set -euo pipefail
 build_dir=${1:-build}
 jobs=$(nproc)
+# Read only by a sanitizer build: every report fails its test; leaks count only outside system libraries.
+repo=$(cd "$(dirname "$0")/.." && pwd)
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$repo/scripts/lsan.supp:print_suppressions=0}
 ctest --test-dir "$build_dir" --output-on-failure -j "$jobs" -LE windowed
 if ctest --test-dir "$build_dir" -N -L windowed | grep -q "Total Tests: [1-9]"; then
   LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy \
