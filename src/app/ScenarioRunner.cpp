@@ -154,7 +154,6 @@ ScenarioRunner::ScenarioRunner(engine::App& app, std::ostream& out, std::ostream
 }
 
 ScenarioRunner::~ScenarioRunner() {
-  app_.world().sceneLoaded.Remove(sceneSubscription_);
   if (g_current == this) g_current = previous_;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Connection.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -67,7 +68,7 @@ class ScenarioRunner {
   engine::App& app_;
   std::ostream& out_;
   std::ostream& err_;
-  std::uint64_t sceneSubscription_ = 0;
+  engine::Connection sceneSubscription_;
   int line_ = 0;
   bool failed_ = false;
   ScenarioRunner* previous_ = nullptr;
