@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
   engine::Log::SetLevel(options.verbose ? engine::LogLevel::Debug : engine::LogLevel::Info);
   if (!options.dataDir.empty()) engine::Files::SetDataDir(options.dataDir);
   if (!options.assetsDir.empty()) engine::Assets::SetRoot(options.assetsDir);
+  // What a write cut short by a crash or a kill left behind.
+  engine::Files::RemoveStaleTemps(engine::Files::DataDir());
   // Headless runs are reproducible by default; a played game varies.
   engine::Random::InitState(options.seed.value_or(options.headless ? 1 : std::random_device{}()));
 

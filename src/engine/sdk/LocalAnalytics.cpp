@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/JsonText.h"
 #include "engine/sdk/UtcTimestamp.h"
 
 namespace engine::sdk {
@@ -85,6 +86,10 @@ std::vector<AnalyticsEvent> LocalAnalytics::ReadFile(const std::filesystem::path
   int skipped = 0;
   while (std::getline(in, line)) {
     if (line.empty()) continue;
+    if (!JsonText::NestingWithin(line)) {
+      ++skipped;
+      continue;
+    }
     const ordered_json j = ordered_json::parse(line, nullptr, false);
     if (!j.is_object() || !j.contains("name") || !j["name"].is_string() || !j.contains("parameters") ||
         !j["parameters"].is_object()) {
