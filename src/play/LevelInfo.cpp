@@ -7,6 +7,7 @@
 #include "core/GuiManager.h"
 #include "core/SerializationManager.h"
 #include "engine/core/Math.h"
+#include "engine/core/Saturating.h"
 #include "engine/platform/RecordReader.h"
 #include "play/ServiceSeams.h"
 #include "rewards/RouletteManager.h"
@@ -70,9 +71,9 @@ void LevelInfo::CompleteLevel(int stars) {
   const int coinReward = CoinReward();
   // No star stored yet also means the rewards were never paid.
   if (starAmount() <= 0) {
-    GuiManager::SetCoins(GuiManager::coins() + coinReward);
-    GuiManager::SetHardCoins(GuiManager::hardCoins() + hardCoins);
-    RouletteManager::SetTickets(RouletteManager::tickets() + tickets);
+    GuiManager::AddCoins(coinReward);
+    GuiManager::AddHardCoins(hardCoins);
+    RouletteManager::SetTickets(engine::Mathf::SaturatingAdd(RouletteManager::tickets(), tickets));
   }
   if (starAmount() < stars) SetStarAmount(stars);
   for (LevelInfo* level : unlockLevels) level->SetUnlock(true);
