@@ -5,10 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <regex>
+#include <algorithm>
 #include <set>
 
 #include "engine/core/Log.h"
@@ -48,6 +49,22 @@ constexpr size_t kNameMax = NAME_MAX;
 
 std::string TempTemplate(const std::string& fileName) {
   return "." + fileName + std::string(kTempMark) + std::string(kTempSuffix, 'X');
+}
+
+bool AllOf(std::string_view s, int (*test)(int)) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [test](char c) { return test(static_cast<unsigned char>(c)) != 0; });
+}
+
+// ".NAME.tmp-XXXXXX" as WriteAtomic makes them, or the older ".NAME.tmpPID-N".
+bool IsTempName(std::string_view name) {
+  if (name.size() < 2 || name[0] != '.') return false;
+  const size_t mark = name.rfind(".tmp");
+  if (mark == std::string_view::npos || mark < 2) return false;
+  const std::string_view tail = name.substr(mark + 4);
+  if (tail.size() == 1 + kTempSuffix && tail[0] == '-') return AllOf(tail.substr(1), isalnum);
+  const size_t dash = tail.find('-');
+  return dash != std::string_view::npos && AllOf(tail.substr(0, dash), isdigit) &&
+         AllOf(tail.substr(dash + 1), isdigit);
 }
 
 void SyncFolder(const fs::path& folder) {
@@ -105,13 +122,11 @@ bool Files::WriteAtomic(const fs::path& path, std::string_view bytes) {
 }
 
 int Files::RemoveStaleTemps(const fs::path& folder) {
-  // Today's names and the older ".NAME.tmpPID-N" ones.
-  static const std::regex pattern(R"(^\..+\.tmp(-[A-Za-z0-9]{6}|[0-9]+-[0-9]+)$)");
   int removed = 0;
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(folder, ec)) {
     const std::string name = entry.path().filename().string();
-    if (!std::regex_match(name, pattern)) continue;
+    if (!IsTempName(name)) continue;
     struct stat st {};
     if (::lstat(entry.path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::getuid()) continue;
     if (::unlink(entry.path().c_str()) == 0) ++removed;
