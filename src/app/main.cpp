@@ -1,4 +1,4 @@
-#include <fstream>
+#include <sstream>
 #include <iostream>
 #include <random>
 
@@ -13,6 +13,10 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Screen.h"
 #include "scenes/Scenes.h"
+
+namespace {
+constexpr size_t kMaxScriptBytes = 1u << 20;
+}  // namespace
 
 int main(int argc, char** argv) {
   freekick::Options options;
@@ -49,11 +53,14 @@ int main(int argc, char** argv) {
   engine::App app(std::move(backend));
 
   if (!options.script.empty()) {
-    std::ifstream script(options.script);
-    if (!script) {
-      std::cerr << "Cannot open " << options.script << "\n";
+    // Read whole and capped: a device or a pipe given as the script must not hold the run for ever.
+    const auto text = engine::Files::Read(options.script, kMaxScriptBytes);
+    if (!text) {
+      std::cerr << "freekick: --script: cannot read " << options.script << " (a regular file of at most "
+                << kMaxScriptBytes << " bytes)\n";
       return 2;
     }
+    std::istringstream script(*text);
     freekick::ScenarioRunner runner(app, std::cout, std::cerr);
     return runner.Run(script);
   }
