@@ -207,6 +207,8 @@ TEST_F(SceneComponentsTest, TheBootScreenMovesOnOnceThePhrasesHaveLoaded) {
     Frames(1);
     if (c.dictionaryFirst) LoadDictionary();  // a second visit to the boot scene
     engine::GameObject& screen = Make("Boot");
+    // Kept across the load it starts, so its text can still be read afterwards.
+    engine::DontDestroyOnLoad(&screen);
     auto& status = screen.AddComponent<engine::Text>();
     auto& loader = screen.AddComponent<BootLoader>();
     loader.nextScene = "MetaTestNext";

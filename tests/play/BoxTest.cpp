@@ -7,6 +7,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "play/BoxContent.h"
 #include "play/BoxReward.h"
+#include "engine/core/ObjectRef.h"
 #include "play/CrystalBox.h"
 #include "play/PlayFixture.h"
 #include "play/TntBox.h"
@@ -140,8 +141,10 @@ TEST_F(BoxTest, ACrystalBoxShattersIntoShardsThatFall) {
     EXPECT_LT(shard->velocity().y, 0.0f) << "falling";
   }
   EXPECT_FALSE(crystal.GetComponent<engine::BoxCollider>()->enabled());
+  // Its memory goes at the end of the frame that destroys it: only the life token may be asked.
+  const engine::ObjectRef<engine::GameObject> box(crystal.gameObject());
   Seconds(2.5);
-  EXPECT_TRUE(crystal.gameObject().isDestroyed());
+  EXPECT_EQ(box.get(), nullptr);
 }
 
 }  // namespace
