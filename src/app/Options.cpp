@@ -59,8 +59,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     }
     // The shipped config marks an asset folder; without it every scene would come up empty.
     std::error_code ec;
-    if (!o.assetsDir.empty() && !std::filesystem::is_regular_file(std::filesystem::path(o.assetsDir) / "config.json", ec)) {
-      throw CLI::ValidationError("--assets", "\"" + o.assetsDir + "\" is not an asset folder (no config.json)");
+    if (!o.assetsDir.empty() &&
+        !std::filesystem::is_regular_file(std::filesystem::path(o.assetsDir) / "config.json", ec)) {
+      throw CLI::ValidationError("--assets",
+                                 "\"" + o.assetsDir + "\" is not an asset folder (no config.json)");
     }
     if (!o.screenshot.empty() && (o.headless || !o.script.empty())) {
       throw CLI::ValidationError("--screenshot",

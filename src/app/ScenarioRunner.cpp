@@ -287,7 +287,8 @@ std::string ScenarioRunner::Execute(const std::vector<std::string>& t) {
   }
   if (cmd == "tap") {
     if (t.size() == 3 && number(1) && number(2)) {
-      if (!ParseFraction(t[1]) || !ParseFraction(t[2])) return "tap X Y: fractions of the screen from -1 to 2";
+      if (!ParseFraction(t[1]) || !ParseFraction(t[2]))
+        return "tap X Y: fractions of the screen from -1 to 2";
       Tap(ToPixels(*number(1), *number(2)));
       return {};
     }

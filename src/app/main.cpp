@@ -1,6 +1,6 @@
-#include <sstream>
 #include <iostream>
 #include <random>
+#include <sstream>
 
 #include "app/GameQueries.h"
 #include "app/Options.h"

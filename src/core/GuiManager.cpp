@@ -50,7 +50,9 @@ int GuiManager::coins() {
   return SerializationManager::ReadFileInt("coins", 0);
 }
 
-void GuiManager::AddCoins(int amount) { SetCoins(engine::Mathf::SaturatingAdd(coins(), amount)); }
+void GuiManager::AddCoins(int amount) {
+  SetCoins(engine::Mathf::SaturatingAdd(coins(), amount));
+}
 
 void GuiManager::SetCoins(int value) {
   SerializationManager::SaveFile("coins", value);
@@ -61,7 +63,9 @@ int GuiManager::hardCoins() {
   return SerializationManager::ReadFileInt("hardCoins", 0);
 }
 
-void GuiManager::AddHardCoins(int amount) { SetHardCoins(engine::Mathf::SaturatingAdd(hardCoins(), amount)); }
+void GuiManager::AddHardCoins(int amount) {
+  SetHardCoins(engine::Mathf::SaturatingAdd(hardCoins(), amount));
+}
 
 void GuiManager::SetHardCoins(int value) {
   SerializationManager::SaveFile("hardCoins", value);

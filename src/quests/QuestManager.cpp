@@ -5,9 +5,9 @@
 
 #include "core/GuiManager.h"
 #include "core/SerializationManager.h"
-#include "engine/core/Saturating.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Saturating.h"
 #include "engine/platform/Assets.h"
 #include "meta/MsgManager.h"
 #include "meta/Phrase.h"

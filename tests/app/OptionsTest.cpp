@@ -18,9 +18,15 @@ std::optional<int> Parse(std::vector<std::string> args) {
 // Every option error is one line naming the option and exit 2 (CLI11's own codes were 104 to 109).
 TEST(OptionsTest, BadOptionsExitTwoNamingTheOption) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--frames", "-5"},     {"--frames", "1e20"},  {"--seed", "x"},          {"--bogus"},
-      {"--size", "0x0"},      {"--after", "-1"},     {"--assets", "/proc/self"},
-      {"--script", "/nonexistent/file"},             {"--headless", "--screenshot", "x.png"},
+      {"--frames", "-5"},
+      {"--frames", "1e20"},
+      {"--seed", "x"},
+      {"--bogus"},
+      {"--size", "0x0"},
+      {"--after", "-1"},
+      {"--assets", "/proc/self"},
+      {"--script", "/nonexistent/file"},
+      {"--headless", "--screenshot", "x.png"},
   };
   for (const auto& args : cases) {
     testing::internal::CaptureStderr();

@@ -24,7 +24,9 @@ int Rounds() {
   return asked && std::atoi(asked) > 0 ? std::atoi(asked) : 300;
 }
 
-bool IsTempName(const std::string& name) { return name.find(".tmp") != std::string::npos; }
+bool IsTempName(const std::string& name) {
+  return name.find(".tmp") != std::string::npos;
+}
 
 // A writer process is killed at random points while it replaces saves and preferences with other
 // values, over and over. Whatever the moment of death, the next read must give one of the two values

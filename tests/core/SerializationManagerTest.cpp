@@ -121,7 +121,14 @@ TEST_F(SerializationManagerTest, FilesWrittenElsewhereParseAsTheStoreReadsThem) 
 TEST_F(SerializationManagerTest, RefusedKeysTouchNoFileAndReadTheDefault) {
   fs::create_directories(folder_ / "inner");
   engine::Files::SetDataDir(folder_ / "inner");
-  const std::string keys[] = {"", "a/b", "/abs", "../coins", "..", "x..y", "a\\b", std::string("co\0ins", 6),
+  const std::string keys[] = {"",
+                              "a/b",
+                              "/abs",
+                              "../coins",
+                              "..",
+                              "x..y",
+                              "a\\b",
+                              std::string("co\0ins", 6),
                               std::string(240, 'k')};  // its temporary file's name would pass the limit
   for (const std::string& key : keys) {
     SCOPED_TRACE(testing::Message() << "key \"" << key << "\"");

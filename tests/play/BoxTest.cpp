@@ -2,12 +2,12 @@
 
 #include "core/GuiManager.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "play/BoxContent.h"
 #include "play/BoxReward.h"
-#include "engine/core/ObjectRef.h"
 #include "play/CrystalBox.h"
 #include "play/PlayFixture.h"
 #include "play/TntBox.h"

@@ -27,7 +27,8 @@ class Tween {
   static Tween MoveLocal(Transform& transform, Vector3 to, float seconds);
   static Tween Scale(Transform& transform, Vector3 to, float seconds);
   // Value tweens run in the current world and die with `owner`.
-  static Tween Float(const Object& owner, float from, float to, float seconds, std::function<void(float)> apply);
+  static Tween Float(const Object& owner, float from, float to, float seconds,
+                     std::function<void(float)> apply);
   static Tween Color(const Object& owner, engine::Color from, engine::Color to, float seconds,
                      std::function<void(engine::Color)> apply);
 

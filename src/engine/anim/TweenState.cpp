@@ -7,7 +7,9 @@ namespace engine {
 TweenState::TweenState(float duration, std::function<void()> capture, std::function<void(float)> apply)
     : duration_(std::max(0.0f, duration)), capture_(std::move(capture)), apply_(std::move(apply)) {}
 
-void TweenState::Link(const Object& object) { links_.push_back(object.lifeToken()); }
+void TweenState::Link(const Object& object) {
+  links_.push_back(object.lifeToken());
+}
 
 bool TweenState::linkBroken() const {
   return std::any_of(links_.begin(), links_.end(), [](const Object::LifeToken& l) { return l.expired(); });

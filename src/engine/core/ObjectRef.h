@@ -11,7 +11,8 @@ template <class T>
 class ObjectRef {
  public:
   ObjectRef() = default;
-  explicit ObjectRef(T* object) : object_(object), life_(object ? object->lifeToken() : Object::LifeToken{}) {}
+  explicit ObjectRef(T* object)
+      : object_(object), life_(object ? object->lifeToken() : Object::LifeToken{}) {}
   explicit ObjectRef(T& object) : ObjectRef(&object) {}
 
   T* get() const { return life_.expired() ? nullptr : object_; }

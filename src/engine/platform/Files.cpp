@@ -5,11 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <set>
 
 #include "engine/core/Log.h"
@@ -52,7 +52,8 @@ std::string TempTemplate(const std::string& fileName) {
 }
 
 bool AllOf(std::string_view s, int (*test)(int)) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [test](char c) { return test(static_cast<unsigned char>(c)) != 0; });
+  return !s.empty() &&
+         std::all_of(s.begin(), s.end(), [test](char c) { return test(static_cast<unsigned char>(c)) != 0; });
 }
 
 // ".NAME.tmp-XXXXXX" as WriteAtomic makes them, or the older ".NAME.tmpPID-N".

@@ -31,7 +31,8 @@ class Files {
   static constexpr size_t kDefaultReadLimit = 64u << 20;
   // The content of a regular file (through links) of at most `maxBytes`; a larger file is not read
   // into memory, and a folder, device or pipe reads as absent.
-  static std::optional<std::string> Read(const std::filesystem::path& path, size_t maxBytes = kDefaultReadLimit);
+  static std::optional<std::string> Read(const std::filesystem::path& path,
+                                         size_t maxBytes = kDefaultReadLimit);
   static bool Exists(const std::filesystem::path& path);
   static bool Remove(const std::filesystem::path& path);
 };

@@ -31,7 +31,8 @@ bool JsonText::NestingWithin(std::string_view text, int maxDepth) {
   return true;
 }
 
-std::optional<nlohmann::json> JsonText::Parse(std::string_view text, std::string_view label, size_t maxBytes) {
+std::optional<nlohmann::json> JsonText::Parse(std::string_view text, std::string_view label,
+                                              size_t maxBytes) {
   if (text.size() > maxBytes) {
     Log::Warningf("{}: larger than {} bytes; not read", label, maxBytes);
     return std::nullopt;

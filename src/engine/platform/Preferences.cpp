@@ -38,7 +38,9 @@ json& Data() {
 }
 
 // Compact: indentation would multiply the size of whatever nesting a hand-edited file carried.
-void Save() { Files::WriteAtomic(S().file, Data().dump(-1, ' ', false, json::error_handler_t::replace)); }
+void Save() {
+  Files::WriteAtomic(S().file, Data().dump(-1, ' ', false, json::error_handler_t::replace));
+}
 
 void EraseOtherKinds(json& d, const std::string& key, const char* keep) {
   for (const char* kind : {"ints", "floats", "strings"}) {

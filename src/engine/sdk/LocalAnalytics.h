@@ -32,7 +32,8 @@ class LocalAnalytics : public AnalyticsSdk {
   static constexpr size_t kCaptureLimit = 256;
   static constexpr size_t kDefaultMaxFileBytes = 1u << 20;
 
-  explicit LocalAnalytics(std::string fileName = "analytics.jsonl", size_t maxFileBytes = kDefaultMaxFileBytes);
+  explicit LocalAnalytics(std::string fileName = "analytics.jsonl",
+                          size_t maxFileBytes = kDefaultMaxFileBytes);
 
   void Initialize() override;
   void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) override;

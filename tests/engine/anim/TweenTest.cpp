@@ -109,7 +109,8 @@ TEST(Tween, DiesWithAnyLinkedObject) {
   Scene s;
   GameObject& overlay = s.world.CreateGameObject("Overlay");
   int completed = 0;
-  Tween fade = Tween::Float(s.marker, 1, 0, 0.5f, [](float) {}).SetLink(overlay).OnComplete([&] { ++completed; });
+  Tween fade =
+      Tween::Float(s.marker, 1, 0, 0.5f, [](float) {}).SetLink(overlay).OnComplete([&] { ++completed; });
   s.Frames(2);
   Destroy(&overlay);
   s.Frames(10);
@@ -132,8 +133,9 @@ TEST(Tween, GameTimeUnlessTimeScaleIgnored) {
 TEST(Tween, ColourFadeLoopsAndKillAll) {
   Scene s;
   Color seen;
-  Tween pulse =
-      Tween::Color(s.marker, Color(1, 1, 1, 0), Color(1, 1, 1, 1), 0.2f, [&](Color c) { seen = c; }).SetLoops(-1, true);
+  Tween pulse = Tween::Color(s.marker, Color(1, 1, 1, 0), Color(1, 1, 1, 1), 0.2f, [&](Color c) {
+                  seen = c;
+                }).SetLoops(-1, true);
   s.Frames(2);
   EXPECT_NEAR(seen.a, 1.0f, 1e-4f);
   s.Frames(2);

@@ -2,8 +2,8 @@
 
 #include "engine/TestWorld.h"
 
-using engine::Event;
 using engine::Connection;
+using engine::Event;
 
 namespace {
 

@@ -90,7 +90,8 @@ TEST_F(FilesTest, DataDirComesFromTheEnvironment) {
 
 std::vector<std::string> Names(const std::filesystem::path& folder) {
   std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -117,11 +118,12 @@ TEST_F(FilesTest, StaleTempsOfOursAreRemovedAndNothingElse) {
   for (const char* name : {".coins.dat.tmp-a1B2c3", ".preferences.json.tmp123-4", ".lives.dat.tmp-ZZZZZZ"}) {
     std::ofstream(dir.path() / name) << "half";
   }
-  for (const char* name : {"coins.dat", ".hidden", "x.tmp-abcdef", ".a.tmp-abc"}) std::ofstream(dir.path() / name) << "mine";
+  for (const char* name : {"coins.dat", ".hidden", "x.tmp-abcdef", ".a.tmp-abc"})
+    std::ofstream(dir.path() / name) << "mine";
   std::filesystem::create_symlink(outside.path() / "target", dir.path() / ".link.dat.tmp-qwerty");
   EXPECT_EQ(Files::RemoveStaleTemps(dir.path()), 3);
-  EXPECT_EQ(Names(dir.path()),
-            (std::vector<std::string>{".a.tmp-abc", ".hidden", ".link.dat.tmp-qwerty", "coins.dat", "x.tmp-abcdef"}));
+  EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{".a.tmp-abc", ".hidden", ".link.dat.tmp-qwerty",
+                                                         "coins.dat", "x.tmp-abcdef"}));
   EXPECT_TRUE(std::filesystem::exists(outside.path() / "target"));
 }
 

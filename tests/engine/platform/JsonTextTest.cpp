@@ -13,7 +13,9 @@
 namespace engine {
 namespace {
 
-std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+std::string Nested(int depth) {
+  return std::string(depth, '[') + std::string(depth, ']');
+}
 std::string NestedObjects(int depth) {
   std::string s;
   for (int i = 0; i < depth; ++i) s += "{\"a\":";

@@ -21,8 +21,10 @@ struct AdEvents {
   explicit AdEvents(AdsSdk& ads) {
     connections.push_back(ads.OnAdLoaded.Add([this](const AdInfo&) { ++loaded; }));
     connections.push_back(ads.OnAdFailed.Add([this](const AdInfo&) { ++failed; }));
-    connections.push_back(ads.OnRewardedCompleted.Add([this](const AdInfo&) { ++completed, order.push_back("completed"); }));
-    connections.push_back(ads.OnRewardedSkipped.Add([this](const AdInfo&) { ++skipped, order.push_back("skipped"); }));
+    connections.push_back(
+        ads.OnRewardedCompleted.Add([this](const AdInfo&) { ++completed, order.push_back("completed"); }));
+    connections.push_back(
+        ads.OnRewardedSkipped.Add([this](const AdInfo&) { ++skipped, order.push_back("skipped"); }));
     connections.push_back(ads.OnAdClosed.Add([this](const AdInfo& info) {
       ++closed;
       order.push_back(info.kind == AdKind::Rewarded ? "closed rewarded" : "closed interstitial");
