@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/GuiManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -116,7 +118,7 @@ TEST_F(SelectionManagerTest, BrowsingWrapsBothWaysAndAWrapOntoTheStoredIndexStil
   };
   for (const Case& c : {Case{&SelectionManager::Left, 6}, Case{&SelectionManager::Right, 0},
                         Case{&SelectionManager::Right, 1}, Case{&SelectionManager::Left, 0}}) {
-    (screen->*c.browse)();
+    std::invoke(c.browse, *screen);
     EXPECT_EQ(SelectionManager::currentBall(), c.expected);
   }
   EXPECT_EQ(announced, (std::vector<int>{6, 0, 1, 0}));

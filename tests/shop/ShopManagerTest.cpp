@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/platform/Files.h"
 
 #include "ads/RewardedVideoKit.h"
@@ -99,7 +101,7 @@ TEST_F(ShopManagerTest, ExchangesPayExactlyTheirPriceOrOpenTheMissingCurrencysPa
     coinsPanelOpened = hardCoinsPanelOpened = 0;
     shop->livesPanel->SetActive(true);
     shop->coinsPanel->SetActive(true);
-    (shop->*c.exchange)();
+    std::invoke(c.exchange, *shop);
     EXPECT_EQ(GuiManager::coins(), c.coinsAfter);
     EXPECT_EQ(GuiManager::hardCoins(), c.hardCoinsAfter);
     EXPECT_EQ(GuiManager::lives(), c.livesAfter);
@@ -189,7 +191,7 @@ TEST_F(ShopManagerTest, AShopVideoPaysOnceAndOnlyWhatTheShopAskedFor) {
     SCOPED_TRACE(c.id);
     events.clear();
     messages.clear();
-    (shop->*c.button)();
+    std::invoke(c.button, *shop);
     EXPECT_EQ(shop->id, c.id);
     EXPECT_EQ(events, (std::vector<std::string>{"Adman|Show Rewarded Ad", c.request, c.monetization}));
     // Two reports of one video: the second finds nothing asked for.
