@@ -1,6 +1,7 @@
 #include "app/GameQueries.h"
 
 #include "app/CoreQueries.h"
+#include "app/DressingQueries.h"
 #include "app/PhysicsQueries.h"
 #include "app/PlayQueries.h"
 #include "app/QuestQueries.h"
@@ -18,6 +19,7 @@ void RegisterGameQueries() {
   RegisterUiQueries();
   RegisterQuestQueries();
   RegisterRouletteQueries();
+  RegisterDressingQueries();
 }
 
 }  // namespace freekick

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FxSetter.h"
 #include "core/MuteControl.h"
 #include "core/Sentences.h"
 #include "engine/audio/AudioClip.h"
@@ -202,6 +203,11 @@ HudSetter& BuildPlayHud(engine::World& world, ClockInGame& clock, engine::Animat
   sounds.good->SetClip(engine::AudioClip::Load("Sound/star_good"));
   sounds.evil = &ui::Element(canvas, "StarBad", {0.5f, 0.5f}, {1, 1}).AddComponent<engine::AudioSource>();
   sounds.evil->SetClip(engine::AudioClip::Load("Sound/star_bad"));
+  // Heard only as the stars appear, and only with sound effects on.
+  for (engine::AudioSource* star : {sounds.good, sounds.evil}) {
+    star->SetPlayOnAwake(false);
+    star->gameObject().AddComponent<FxSetter>();
+  }
   auto& reveal = win.AddComponent<ResultReveal>();
   reveal.stars = hud.starsWin;
   reveal.rewards = {hud.rewardSC, hud.rewardHC, hud.rewardTickets};

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FxSetter.h"
 #include "core/SentencesReader.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
@@ -39,7 +40,9 @@
 #include "scenes/GamePlayScene.h"
 #include "scenes/KickerAnimations.h"
 #include "scenes/PingPong.h"
+#include "scenes/PlayDressing.h"
 #include "scenes/PlayHud.h"
+#include "scenes/PlaySound.h"
 #include "scenes/UiKit.h"
 
 namespace freekick {
@@ -73,6 +76,7 @@ GameObject& Target(engine::World& world, const std::string& name, engine::Transf
   collider.SetDirection(1);
   board.AddComponent<engine::AudioSource>().SetClip(
       engine::AudioClip::Load("Sound/ball_hit_goal_extra_signal"));
+  board.AddComponent<FxSetter>();
   board.AddComponent<DianaScore>().score = score;
   return board;
 }
@@ -176,6 +180,8 @@ void BuildPlayLayer(engine::World& world) {
   DressBall(world);
 
   BuildPlayHud(world, clock, kicker);
+  BuildPlayDressing(world);
+  BuildPlaySound(world);
 
   // Quests hear each shot after the rules have scored it; their pop-up sits under the HUD's panels.
   world.CreateGameObject("QuestReporter").AddComponent<QuestReporter>();
