@@ -188,14 +188,18 @@ void BuildPlayLayer(engine::World& world) {
   BuildQuestPopup(ui::Canvas(world, "QuestCanvas", 5));
 }
 
-void BuildDemoLevelScene(engine::World& world) {
+void BuildDemoLevelScene(engine::World& world, const char* levelId) {
   engine::World::BuildScope scope(world);
-  LevelManager::currentLevel = LevelManager::Find("Level000");
+  LevelManager::currentLevel = LevelManager::Find(levelId);
   BuildGamePlayScene(world);
   auto& shooter = world.CreateGameObject("DemoShooter").AddComponent<DemoShooter>();
   // After the kicker's run-up and hold.
   shooter.delay = 2.2f;
   shooter.swipes = {{{0.5f, 0.1f}, {0.61f, 0.52f}}, {{0.5f, 0.1f}, {0.39f, 0.52f}}};
+}
+
+void BuildDemoLevelScene(engine::World& world) {
+  BuildDemoLevelScene(world, "Level000");
 }
 
 }  // namespace freekick

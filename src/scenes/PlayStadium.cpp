@@ -38,7 +38,8 @@ struct Style {
   Color concrete;
   bool roof;
   bool floodlights;
-  int tiers;        // 1 or 2 stands stacked behind the goal
+  bool tall;        // two tiers' height, or low stands
+  Color crowdTint;  // the painted crowd under this light
   Color shirts[3];  // the modelled fans' colours
 };
 
@@ -47,57 +48,61 @@ constexpr Color kSkin[4] = {
 
 const Style kStyles[] = {
     // A sunny afternoon in an open bowl.
-    {"Day",
-     "blue",
-     "home",
-     {0.50f, 0.72f, 0.95f, 1},
-     {0.48f, 0.50f, 0.55f, 1},
-     {1, 0.98f, 0.92f, 1},
-     1.0f,
-     {0.70f, 0.71f, 0.74f, 1},
-     false,
-     false,
-     1,
-     {{0.12f, 0.37f, 0.82f, 1}, {0.95f, 0.95f, 0.97f, 1}, {0.50f, 0.83f, 1, 1}}},
+    {.name = "Day",
+     .seats = "blue",
+     .crowd = "home",
+     .sky = {0.50f, 0.72f, 0.95f, 1},
+     .ambient = {0.48f, 0.50f, 0.55f, 1},
+     .sun = {1, 0.98f, 0.92f, 1},
+     .sunIntensity = 1.0f,
+     .concrete = {0.70f, 0.71f, 0.74f, 1},
+     .roof = false,
+     .floodlights = false,
+     .tall = false,
+     .crowdTint = {1, 1, 1, 1},
+     .shirts = {{0.12f, 0.37f, 0.82f, 1}, {0.95f, 0.95f, 0.97f, 1}, {0.50f, 0.83f, 1, 1}}},
     // A floodlit night match.
-    {"Night",
-     "red",
-     "away",
-     {0.03f, 0.04f, 0.10f, 1},
-     {0.30f, 0.31f, 0.38f, 1},
-     {0.80f, 0.86f, 1, 1},
-     0.9f,
-     {0.32f, 0.33f, 0.38f, 1},
-     false,
-     true,
-     2,
-     {{0.84f, 0.15f, 0.18f, 1}, {0.11f, 0.11f, 0.13f, 1}, {0.95f, 0.71f, 0.20f, 1}}},
+    {.name = "Night",
+     .seats = "red",
+     .crowd = "away",
+     .sky = {0.03f, 0.04f, 0.10f, 1},
+     .ambient = {0.26f, 0.27f, 0.34f, 1},
+     .sun = {0.80f, 0.86f, 1, 1},
+     .sunIntensity = 0.7f,
+     .concrete = {0.32f, 0.33f, 0.38f, 1},
+     .roof = false,
+     .floodlights = true,
+     .tall = true,
+     .crowdTint = {0.55f, 0.56f, 0.66f, 1},
+     .shirts = {{0.84f, 0.15f, 0.18f, 1}, {0.11f, 0.11f, 0.13f, 1}, {0.95f, 0.71f, 0.20f, 1}}},
     // A covered arena on an overcast day.
-    {"Arena",
-     "green",
-     "mixed",
-     {0.66f, 0.69f, 0.73f, 1},
-     {0.52f, 0.53f, 0.56f, 1},
-     {0.92f, 0.93f, 0.96f, 1},
-     0.75f,
-     {0.45f, 0.46f, 0.50f, 1},
-     true,
-     true,
-     2,
-     {{0.11f, 0.62f, 0.29f, 1}, {1, 0.76f, 0.10f, 1}, {0.18f, 0.49f, 0.88f, 1}}},
+    {.name = "Arena",
+     .seats = "green",
+     .crowd = "mixed",
+     .sky = {0.66f, 0.69f, 0.73f, 1},
+     .ambient = {0.52f, 0.53f, 0.56f, 1},
+     .sun = {0.92f, 0.93f, 0.96f, 1},
+     .sunIntensity = 0.75f,
+     .concrete = {0.45f, 0.46f, 0.50f, 1},
+     .roof = true,
+     .floodlights = true,
+     .tall = true,
+     .crowdTint = {0.8f, 0.8f, 0.82f, 1},
+     .shirts = {{0.11f, 0.62f, 0.29f, 1}, {1, 0.76f, 0.10f, 1}, {0.18f, 0.49f, 0.88f, 1}}},
     // Evening sun over a small ground.
-    {"Sunset",
-     "red",
-     "mixed",
-     {0.98f, 0.62f, 0.40f, 1},
-     {0.52f, 0.42f, 0.40f, 1},
-     {1, 0.78f, 0.55f, 1},
-     0.95f,
-     {0.62f, 0.52f, 0.44f, 1},
-     false,
-     false,
-     1,
-     {{1, 0.31f, 0.69f, 1}, {0.98f, 0.96f, 0.90f, 1}, {0.55f, 0.25f, 0.70f, 1}}},
+    {.name = "Sunset",
+     .seats = "red",
+     .crowd = "mixed",
+     .sky = {0.98f, 0.62f, 0.40f, 1},
+     .ambient = {0.52f, 0.42f, 0.40f, 1},
+     .sun = {1, 0.78f, 0.55f, 1},
+     .sunIntensity = 0.95f,
+     .concrete = {0.62f, 0.52f, 0.44f, 1},
+     .roof = false,
+     .floodlights = false,
+     .tall = false,
+     .crowdTint = {1, 0.86f, 0.74f, 1},
+     .shirts = {{1, 0.31f, 0.69f, 1}, {0.98f, 0.96f, 0.90f, 1}, {0.55f, 0.25f, 0.70f, 1}}},
 };
 
 // Triangles gathered into one mesh, so a stand full of fans is a single draw.
@@ -305,7 +310,7 @@ GameObject& BuildStadium(engine::World& world, engine::Transform* parent, const 
   look.sunIntensity = style.sunIntensity;
 
   auto crowd = engine::Material::Transparent(
-      Color::White(), engine::Texture::Load(std::string("Textures/Stadium/crowd_") + style.crowd), true);
+      style.crowdTint, engine::Texture::Load(std::string("Textures/Stadium/crowd_") + style.crowd), true);
   crowds.push_back(crowd);
 
   // Behind the goal, then the two sides facing the pitch.
@@ -314,11 +319,11 @@ GameObject& BuildStadium(engine::World& world, engine::Transform* parent, const 
     float yaw;
     Stand stand;
   };
-  const bool big = style.tiers > 1;
+  const bool big = style.tall;
   const Placement placements[] = {
-      {{0, 1.1f, 8.0f}, 0, {70, big ? 16.0f : 10.0f, big ? 14.0f : 7.5f}},
-      {{-30, 1.1f, -18}, -90, {64, big ? 12.0f : 8.0f, big ? 10.0f : 6.0f}},
-      {{30, 1.1f, -18}, 90, {64, big ? 12.0f : 8.0f, big ? 10.0f : 6.0f}},
+      {{0, 1.1f, 8.0f}, 0, {70, big ? 11.0f : 8.0f, big ? 8.5f : 5.5f}},
+      {{-30, 1.1f, -18}, -90, {64, big ? 10.0f : 7.0f, big ? 7.5f : 5.0f}},
+      {{30, 1.1f, -18}, 90, {64, big ? 10.0f : 7.0f, big ? 7.5f : 5.0f}},
   };
   unsigned seed = static_cast<unsigned>(index) * 7u + 3u;
   for (const Placement& p : placements) {
@@ -331,7 +336,8 @@ GameObject& BuildStadium(engine::World& world, engine::Transform* parent, const 
   }
   if (style.floodlights) {
     const bool night = style.sky.r < 0.2f;
-    for (const float x : {-34.0f, 34.0f}) Floodlight(world, &root.transform(), {x, 26, 20}, night);
+    // Just above the back of the stand behind the goal, where the camera sees them.
+    for (const float x : {-17.0f, 17.0f}) Floodlight(world, &root.transform(), {x, 11.5f, 20}, night);
   }
   return root;
 }
