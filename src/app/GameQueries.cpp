@@ -7,6 +7,7 @@
 #include "app/QuestQueries.h"
 #include "app/RouletteQueries.h"
 #include "app/ScenarioRunner.h"
+#include "app/ShopQueries.h"
 #include "app/UiQueries.h"
 
 namespace freekick {
@@ -20,6 +21,7 @@ void RegisterGameQueries() {
   RegisterQuestQueries();
   RegisterRouletteQueries();
   RegisterDressingQueries();
+  RegisterShopQueries();
 }
 
 }  // namespace freekick

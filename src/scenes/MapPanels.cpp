@@ -8,16 +8,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "meta/LivesReward.h"
 #include "meta/MsgSetter.h"
 #include "meta/PanelManager.h"
 #include "meta/Phrase.h"
 #include "meta/RewardMsg.h"
-#include "meta/TicketsPriceSetter.h"
 #include "meta/TimeEvent.h"
 #include "meta/TweenAnimation.h"
 #include "scenes/MetaKit.h"
 #include "scenes/UiKit.h"
+#include "shop/TicketsPriceSetter.h"
 
 namespace freekick {
 namespace {
@@ -39,12 +38,10 @@ void PopIn(GameObject& window) {
   fade.duration = 0.18f;
 }
 
-// Exchanges are made by the shop; until it joins, their buttons are shown but do nothing.
+// The exchanges' buttons; the shop binds them by name (scenes/MapShop).
 engine::Button& ShopButton(GameObject& window, const std::string& name, const std::string& colour,
                            const std::string& caption, Vector2 position, Vector2 size = {680, 130}) {
-  engine::Button& button = ui::SlicedButton(window, name, colour, caption, {0.5f, 0.5f}, size, position);
-  button.SetInteractable(false);
-  return button;
+  return ui::SlicedButton(window, name, colour, caption, {0.5f, 0.5f}, size, position);
 }
 
 GameObject& OfferLives(GameObject& canvas) {
@@ -54,10 +51,7 @@ GameObject& OfferLives(GameObject& canvas) {
   BodyText(*w.body, "LivesPanelText", Phrase::Text(21), {760, 150}, {0, 62});
   ShopButton(*w.body, "LivesForCoins", "orange", Phrase::Text(22), {0, -90});
   ShopButton(*w.body, "LivesUnlimited", "purple", Phrase::Text(23), {0, -235}, {680, 150});
-  // One life for a video: shown only while a video is ready.
-  engine::Button& video =
-      ui::SlicedButton(*w.body, "LivesVideo", "green", Phrase::Text(16), {0.5f, 0.5f}, {420, 110}, {0, -368});
-  video.gameObject().AddComponent<LivesReward>();
+  ShopButton(*w.body, "LivesVideo", "green", Phrase::Text(16), {0, -368}, {420, 110});
   return *w.root;
 }
 
@@ -214,13 +208,14 @@ void BuildRewardPopUp(GameObject& canvas) {
 
 PanelManager& BuildMapPanels(GameObject& canvas, GameObject*& settings) {
   auto& manager = canvas.AddComponent<PanelManager>();
-  manager.livesPanel = &OfferLives(canvas);
-  manager.coinsPanel = &OfferCoins(canvas);
-  manager.hardCoinsPanel = &OfferHardCoins(canvas);
-  // The tickets panel lives in the roulette's screen (src/scenes/MapRoulette.cpp fills it).
+  // The tickets panel lives in the roulette's screen, which src/scenes/MapRoulette.cpp fills. An offer
+  // the player cannot pay opens the missing currency's panel over it, so the currencies come after.
   GameObject& roulette = ui::Stretch(canvas, "RouletteScreen");
   manager.ticketsPanel = &OfferTickets(roulette);
   roulette.SetActive(false);
+  manager.livesPanel = &OfferLives(canvas);
+  manager.coinsPanel = &OfferCoins(canvas);
+  manager.hardCoinsPanel = &OfferHardCoins(canvas);
   manager.customizeMsgPanel = &Hint(canvas, "CustomizeMsgPanel", 30, "Icons/Shirts/stripes_blue");
   manager.rouletteMsgPanel = &Hint(canvas, "RouletteMsgPanel", 31, "UI/ticket");
   manager.changeControlMsgPanel = &Hint(canvas, "ChangeControlMsgPanel", 32, "UIReferences/target");

@@ -270,7 +270,7 @@ void BuildMapRoulette(GameObject& map, PanelManager& panels, engine::Button& tic
   };
   ticketsCounter.onClick.Add(shown, open);
   engine::Button& button = ui::SlicedButton(map, "RouletteButton", "purple", Phrase::Text(kButtonPhrase),
-                                            {0, 0}, {250, 100}, {150, kBottomBar + 80});
+                                            {0, 0}, {330, 100}, {190, kBottomBar + 200});
   button.onClick.Add(shown, open);
 }
 

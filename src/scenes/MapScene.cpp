@@ -12,11 +12,13 @@
 #include "meta/ScrollSetter.h"
 #include "meta/StoryManager.h"
 #include "play/LevelManager.h"
+#include "scenes/CustomizeScreen.h"
 #include "scenes/MapHud.h"
 #include "scenes/MapNodes.h"
 #include "scenes/MapPanels.h"
 #include "scenes/MapQuests.h"
 #include "scenes/MapRoulette.h"
+#include "scenes/MapShop.h"
 #include "scenes/MetaKit.h"
 #include "scenes/OrientationFit.h"
 #include "scenes/PreGamePanel.h"
@@ -62,10 +64,13 @@ void BuildMapScene(engine::World& world) {
   BuildPreGame(panels, loading);
   engine::GameObject* settings = nullptr;
   PanelManager& manager = BuildMapPanels(panels, settings);
+  BuildMapShop(panels, manager);
   BuildStoryPanels(MenuCanvas(world, "StoryCanvas", 20));
   // The quests button sits at the map's right edge, just above the bottom bar; their panel opens under
   // the other panels, so the pre-game screen the map opens by itself comes first.
-  BuildMapQuests(MenuCanvas(world, "QuestsCanvas", 5), map, {-150, kBottomBar + 80});
+  engine::GameObject& quests = MenuCanvas(world, "QuestsCanvas", 5);
+  BuildMapQuests(quests, map, {-150, kBottomBar + 80});
+  BuildCustomizeScreen(world, map, quests, manager);
 
   // Any panel the player must deal with first keeps the map from opening a level by itself.
   scroll.dontOpenWithThisPanels = {

@@ -6,6 +6,7 @@
 #include "meta/RewardMsg.h"
 #include "play/ServiceSeams.h"
 #include "scenes/BoxTemplates.h"
+#include "scenes/DemoCustomizeScene.h"
 #include "scenes/DemoQuestsScene.h"
 #include "scenes/DemoRenderScene.h"
 #include "scenes/DemoRouletteScene.h"
@@ -36,6 +37,7 @@ void RegisterScenes() {
   engine::SceneManager::Register("DemoQuests", -1, BuildDemoQuestsScene);
   engine::SceneManager::Register("DemoRoulette", -1, BuildDemoRouletteScene);
   engine::SceneManager::Register("DemoMiniRoulette", -1, BuildDemoMiniRouletteScene);
+  engine::SceneManager::Register("DemoCustomize", -1, BuildDemoCustomizeScene);
   // Rewards paid in play show on the map's reward pop-up whenever one is open.
   ServiceSeams::ShowReward = [](int amount, ServiceSeams::rewardTypes type) {
     RewardMsg::ShowReward.Raise(amount, type);

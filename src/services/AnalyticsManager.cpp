@@ -56,6 +56,7 @@ void AnalyticsManager::SendEvent(std::string_view category, std::string_view act
                                  int value) {
   AnalyticsEvent event =
       AnalyticsEvent::Make(std::string(category), std::string(action), std::string(label), value);
+  OnEventSent.Raise(event);
   if (!TheSink()) {
     engine::Log::Debugf("Analytics event \"{}\" dropped: no analytics back end", event.name);
     return;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "services/AnalyticsEvent.h"
 
 namespace freekick {
@@ -18,6 +19,8 @@ class AnalyticsManager : public engine::Behaviour {
   static void UseSdkSink();
 
   static inline AnalyticsManager* instance = nullptr;
+  // Every event sent, whatever the sink; the scenario runner keeps its tallies with it.
+  static inline engine::Event<const AnalyticsEvent&> OnEventSent;
 
   void Init();
   // Callers with no label pass "" and with no value -1: neither is then sent.

@@ -137,5 +137,48 @@ TEST_F(AuthoredCatalogTest, OutfitsCoverTheBodyVariantsAndSkinTones) {
                                               SkinInfo::skins::brown}));
 }
 
+// Two items of a kind that pick the same model part and texture would look the same on the kicker.
+template <class Items, class Key>
+void ExpectEachLooksDifferent(const Items& items, Key key) {
+  std::set<decltype(key(*items.front()))> looks;
+  for (const auto& item : items) {
+    SCOPED_TRACE(item->itemId);
+    EXPECT_TRUE(looks.insert(key(*item)).second) << "looks like another item of its kind";
+  }
+}
+
+TEST_F(AuthoredCatalogTest, EveryItemLooksDifferentOnTheKicker) {
+  ExpectEachLooksDifferent(GuiManager::balls(), [](const BallInfo& b) {
+    return std::pair{b.skin, static_cast<int>(b.fx)};
+  });
+  ExpectEachLooksDifferent(GuiManager::boots(), [](const BootInfo& b) { return std::pair{b.index, b.skin}; });
+  ExpectEachLooksDifferent(GuiManager::equipations(), [](const EquipationInfo& e) {
+    return std::pair{e.index, e.skin};
+  });
+  ExpectEachLooksDifferent(GuiManager::skins(), [](const SkinInfo& s) { return std::pair{s.index, s.skin}; });
+  ExpectEachLooksDifferent(GuiManager::hats(), [](const HatInfo& h) { return std::pair{h.index, h.skin}; });
+  ExpectEachLooksDifferent(GuiManager::shorts(), [](const ShortsInfo& s) {
+    return std::pair{s.index, s.skin};
+  });
+  // The three tone families each have a skin.
+  std::set<SkinInfo::skins> families;
+  for (const auto& skin : GuiManager::skins()) families.insert(skin->skinColor);
+  EXPECT_EQ(families.size(), 3u);
+  // The shirts use every body variant: short sleeves, long sleeves, sleeveless.
+  std::set<int> variants;
+  for (const auto& shirt : GuiManager::equipations()) variants.insert(shirt->subSkinIndex);
+  EXPECT_EQ(variants, (std::set<int>{0, 1, 2}));
+}
+
+TEST_F(AuthoredCatalogTest, BallsAndBootsComeInEveryStarCount) {
+  std::map<int, int> balls, boots;
+  for (const auto& ball : GuiManager::balls()) ++balls[ball->starAmount];
+  for (const auto& item : GuiManager::boots()) ++boots[item->starAmount];
+  for (int stars = 1; stars <= 3; ++stars) {
+    EXPECT_GE(balls[stars], 1) << stars << " stars";
+    EXPECT_GE(boots[stars], 1) << stars << " stars";
+  }
+}
+
 }  // namespace
 }  // namespace freekick

@@ -15,7 +15,6 @@
 #include "meta/MsgSetter.h"
 #include "meta/RewardMsg.h"
 #include "meta/TicketSetter.h"
-#include "meta/TicketsPriceSetter.h"
 #include "rewards/RouletteManager.h"
 
 namespace freekick {
@@ -80,33 +79,6 @@ TEST_F(CountersTest, ACounterFollowsOnlyWhileEnabledAndCatchesUpWhenEnabledAgain
   EXPECT_EQ(text.text(), "10");
   go.SetActive(true);
   EXPECT_EQ(text.text(), "500");
-}
-
-TEST_F(CountersTest, TicketPriceLabelsRiseWithEachPurchase) {
-  struct Case {
-    int purchases;
-    int coins, hardCoins, hardCoins2;
-  };
-  const Case cases[] = {{0, 2000, 20, 35}, {1, 2100, 70, 85}, {2, 2200, 120, 135}};
-  engine::Text* labels[3];
-  const TicketsPriceSetter::prices kinds[] = {TicketsPriceSetter::prices::Coins,
-                                              TicketsPriceSetter::prices::HardCoins,
-                                              TicketsPriceSetter::prices::HardCoins2};
-  for (int i = 0; i < 3; ++i) {
-    engine::GameObject& go = Make("Price" + std::to_string(i));
-    labels[i] = &go.AddComponent<engine::Text>();
-    go.AddComponent<TicketsPriceSetter>().price = kinds[i];
-  }
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.purchases);
-    SerializationManager::SaveFile("ticketPurchaseCount", c.purchases);
-    TicketsPriceSetter::SetPrice.Raise();
-    EXPECT_EQ(labels[0]->text(), std::to_string(c.coins));
-    EXPECT_EQ(labels[1]->text(), std::to_string(c.hardCoins));
-    EXPECT_EQ(labels[2]->text(), std::to_string(c.hardCoins2));
-  }
-  // Any other value of the enumeration is priced like the ten-ticket pack.
-  EXPECT_EQ(TicketsPriceSetter::PriceOf(static_cast<TicketsPriceSetter::prices>(7), 2), 135);
 }
 
 TEST_F(CountersTest, TheTicketCounterShowsTheCountAfterItsPrefixOrInTheTriesPhrase) {

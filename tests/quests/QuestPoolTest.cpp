@@ -73,7 +73,10 @@ TEST_F(QuestPoolTest, EveryRecordLoadsAndNoIdCanBeMistakenForAnother) {
     EXPECT_GT(a.reward, 0);
     EXPECT_TRUE(engine::Assets::Resolve(a.icon, {".png"}).has_value()) << a.icon;
     if (!a.itemAsset.empty()) {
-      EXPECT_NE(a.item(), nullptr) << a.itemAsset;
+      const ItemInfo* item = a.item();
+      ASSERT_NE(item, nullptr) << a.itemAsset;
+      // The player can get it: owned from the start or for sale in the customization screen.
+      EXPECT_TRUE(item->unlockedAtStart || item->priceInSC > 0 || item->priceInHC > 0) << a.itemAsset;
     }
     EXPECT_NE(Kind(a), "nothing");
   }

@@ -2,14 +2,21 @@
 
 #include <algorithm>
 
+#include "core/SentencesReader.h"
+#include "engine/TempDir.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/App.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/SdlWindowBackend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/sdkscreens/AdCardScreen.h"
+#include "meta/PanelManager.h"
+#include "scenes/CustomizeScreen.h"
 #include "scenes/DemoRenderScene.h"
+#include "scenes/UiKit.h"
+#include "shop/SelectionManager.h"
 
 namespace freekick {
 namespace {
@@ -34,6 +41,9 @@ class DemoRenderSceneTest : public ::testing::Test {
     app = std::make_unique<engine::App>(std::move(backend));
     build(app->world());
     for (int i = 0; i < 20; ++i) app->RunFrame();
+    Capture();
+  }
+  void Capture() {
     window->CaptureNextFrame();
     app->RunFrame();
     camera = engine::Camera::main();
@@ -111,6 +121,53 @@ TEST_F(DemoSdkSceneTest, TheAdvertCardCoversTheGameWithItsPanelAndButton) {
   const engine::Rect b = card->buttonRect();
   const Rgb art = Pixel(static_cast<int>(c.x + c.width / 2), static_cast<int>(b.y + b.height + 60));
   EXPECT_GT(art.b, art.r + 40) << "the advert's picture above the button";
+}
+
+// The customization screen opened on its own, once the dictionary has its phrases.
+class CustomizeOpener : public engine::Behaviour {
+ public:
+  void Start() override {
+    PanelManager& panels = ui::Canvas(world(), "PanelsCanvas", 10).AddComponent<PanelManager>();
+    BuildCustomizeScreen(world(), ui::Canvas(world(), "MapCanvas"), ui::Canvas(world(), "QuestsCanvas", 5),
+                         panels);
+    world().FindObjectOfType<SelectionManager>(true)->gameObject().SetActive(true);
+  }
+};
+
+void BuildCustomizeOnly(engine::World& world) {
+  engine::World::BuildScope build(world);
+  world.CreateGameObject("Dictionary").AddComponent<SentencesReader>();
+  world.CreateGameObject("Opener").AddComponent<CustomizeOpener>();
+}
+
+class CustomizeScreenTest : public DemoRenderSceneTest {
+ protected:
+  void SetUp() override {
+    engine::Files::SetDataDir(data_.path());
+    Start(BuildCustomizeOnly);
+  }
+  void TearDown() override {
+    app.reset();
+    engine::Files::ResetDataDir();
+  }
+  testing_support::TempDir data_;
+};
+
+TEST_F(CustomizeScreenTest, TheKickerWearsTheWornItemsAndShowsABrowsedSkinAtOnce) {
+  ASSERT_NE(camera, nullptr);
+  // The worn home shirt is red; the worn skin tone is fair.
+  const Rgb chest = At({0.1f, 1.3f, -0.18f});
+  EXPECT_GT(chest.r, chest.g + 80) << "red shirt";
+  const Rgb face = At({0, 1.62f, -0.125f});
+  EXPECT_GT(face.r, 120) << "fair skin";
+  auto* selection = app->world().FindObjectOfType<SelectionManager>();
+  ASSERT_NE(selection, nullptr);
+  // The third tone is the deep one, shown before it is bought.
+  selection->Right();
+  selection->Right();
+  Capture();
+  const Rgb browsed = At({0, 1.62f, -0.125f});
+  EXPECT_LT(browsed.r, face.r - 50) << "deep skin, darker than the fair one";
 }
 
 }  // namespace

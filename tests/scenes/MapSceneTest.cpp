@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 
+#include "core/GuiManager.h"
 #include "core/Sentences.h"
 #include "engine/TempDir.h"
 #include "engine/core/Engine.h"
@@ -13,6 +14,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "meta/LevelSetter.h"
@@ -27,6 +29,7 @@
 #include "rewards/RouletteManager.h"
 #include "rewards/RouletterMarker.h"
 #include "scenes/MapScene.h"
+#include "shop/SelectionManager.h"
 
 namespace freekick {
 namespace {
@@ -56,6 +59,7 @@ class MapSceneTest : public ::testing::Test {
     engine::Assets::SetRoot(savedRoot_);
   }
   engine::World& world() { return *world_; }
+  void Step() { world_->Step(1.0 / 60); }
 
  private:
   testing_support::TempDir data_;
@@ -137,9 +141,11 @@ TEST_F(MapSceneTest, ThePanelsAreInPlaceAndEveryPanelThePlayerMustAnswerBlocksTh
   EXPECT_FALSE(preGame->panel->activeSelf());
 }
 
-engine::GameObject* Child(engine::GameObject& parent, const std::string& name) {
-  for (engine::Transform* child : parent.transform().children()) {
+// The object of that name anywhere under `root`, shown or not.
+engine::GameObject* Under(engine::Transform& root, const std::string& name) {
+  for (engine::Transform* child : root.children()) {
     if (child->gameObject().name() == name) return &child->gameObject();
+    if (engine::GameObject* found = Under(*child, name)) return found;
   }
   return nullptr;
 }
@@ -167,7 +173,7 @@ TEST_F(MapSceneTest, TheRoulettesPointersReadWhatTheyPointAt) {
     float top = -1e9f;
     std::string highest;
     for (engine::Transform* sector : wheel.transform().children()) {
-      const float y = centre(*Child(sector->gameObject(), "SectorLabel")).y;
+      const float y = centre(*Under(*sector, "SectorLabel")).y;
       if (y > top) std::tie(top, highest) = std::tie(y, sector->gameObject().name());
     }
     EXPECT_EQ(highest, std::to_string(read)) << steps << " steps";
@@ -190,6 +196,40 @@ TEST_F(MapSceneTest, TheRoulettesPointersReadWhatTheyPointAt) {
     }
     EXPECT_GE(under, 1);
   }
+}
+
+TEST_F(MapSceneTest, TheCustomizationHintOpensTheScreenOverAFadedMapAndTheOfferButtonsTrade) {
+  auto* panels = world().FindObjectOfType<PanelManager>(true);
+  auto* selection = world().FindObjectOfType<SelectionManager>(true);
+  engine::GameObject* map = world().Find("MapCanvas");
+  engine::GameObject* studio = world().Find("CustomizeStudio");
+  ASSERT_TRUE(panels && selection && map);
+  EXPECT_EQ(studio, nullptr) << "the studio shows only with the screen";
+  PanelManager::ShowCustomizeMsgPanel.Raise();
+  ASSERT_TRUE(panels->customizeMsgPanel->activeSelf());
+  Under(panels->customizeMsgPanel->transform(), "CustomizeMsgPanelOk")
+      ->GetComponent<engine::Button>()
+      ->Click();
+  Step();
+  EXPECT_TRUE(selection->gameObject().activeInHierarchy());
+  EXPECT_NE(world().Find("CustomizeStudio"), nullptr);
+  ASSERT_NE(map->GetComponent<engine::CanvasGroup>(), nullptr);
+  EXPECT_EQ(map->GetComponent<engine::CanvasGroup>()->alpha(), 0.0f);
+  EXPECT_TRUE(map->activeSelf()) << "the map stays live underneath";
+  Under(selection->transform(), "CustomizePanelClose")->GetComponent<engine::Button>()->Click();
+  Step();
+  EXPECT_FALSE(selection->gameObject().activeInHierarchy());
+  EXPECT_EQ(world().Find("CustomizeStudio"), nullptr);
+  EXPECT_EQ(map->GetComponent<engine::CanvasGroup>()->alpha(), 1.0f);
+
+  // Each offer button trades: the coins for hard coins one, on its panel.
+  GuiManager::SetHardCoins(5);
+  GuiManager::SetCoins(0);
+  PanelManager::ShowCoinsPanel.Raise();
+  Under(panels->coinsPanel->transform(), "CoinsForHardCoins")->GetComponent<engine::Button>()->Click();
+  EXPECT_EQ(GuiManager::coins(), 1000);
+  EXPECT_EQ(GuiManager::hardCoins(), 0);
+  EXPECT_FALSE(panels->coinsPanel->activeSelf());
 }
 
 }  // namespace

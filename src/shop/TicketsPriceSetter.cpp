@@ -1,10 +1,10 @@
-#include "meta/TicketsPriceSetter.h"
+#include "shop/TicketsPriceSetter.h"
 
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "meta/MetaSeams.h"
+#include "shop/ShopManager.h"
 
 namespace freekick {
 
@@ -22,20 +22,20 @@ void TicketsPriceSetter::OnDisable() {
 }
 
 int TicketsPriceSetter::PriceOf(prices price, int purchases) {
-  const MetaSeams::TicketPrices& p = MetaSeams::ticketPrices;
+  using Shop = ShopManager;
   switch (price) {
     case prices::Coins:
-      return p.ticketsPriceInCoins + p.ticketsPriceInCoinsFactor * purchases;
+      return Shop::ticketsPriceInCoins + Shop::ticketsPriceInCoinsFactor * purchases;
     case prices::HardCoins:
-      return p.ticketsPriceInHardCoins + p.ticketsPriceInHardCoinsFactor * purchases;
+      return Shop::ticketsPriceInHardCoins + Shop::ticketsPriceInHardCoinsFactor * purchases;
     case prices::HardCoins2:
       break;
   }
-  return p.ticketsPriceInHardCoins2 + p.ticketsPriceInHardCoinsFactor * purchases;
+  return Shop::ticketsPriceInHardCoins2 + Shop::ticketsPriceInHardCoinsFactor * purchases;
 }
 
 void TicketsPriceSetter::Set() {
-  if (myText) myText->SetText(std::to_string(PriceOf(price, MetaSeams::ticketPurchaseCount())));
+  if (myText) myText->SetText(std::to_string(PriceOf(price, ShopManager::ticketPurchaseCount())));
 }
 
 }  // namespace freekick

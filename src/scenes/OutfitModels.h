@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class GameObject;
+class Transform;
+class World;
+}  // namespace engine
+
+namespace freekick {
+
+class OutfitSetter;
+
+// A standing player figure (feet on its root, facing -z) whose every outfit part is a model of its own,
+// one per catalog record of each kind at the record's `index`, and the body variants of the three
+// tone families (bare forearms, hands only under long sleeves, bare arms under a sleeveless shirt),
+// all handed to `setter`, which chooses what shows.
+engine::GameObject& BuildOutfitFigure(engine::World& world, const std::string& name,
+                                      engine::Transform* parent, OutfitSetter& setter);
+
+}  // namespace freekick
