@@ -35,15 +35,19 @@
 #include "play/TriggerShot.h"
 #include "quests/QuestPopup.h"
 #include "quests/QuestReporter.h"
+#include "scenes/BallEffects.h"
 #include "scenes/DemoShooter.h"
 #include "scenes/FigureBuilder.h"
+#include "scenes/FollowSkeleton.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/KickerAnimations.h"
+#include "scenes/OutfitModels.h"
 #include "scenes/PingPong.h"
 #include "scenes/PlayDressing.h"
 #include "scenes/PlayHud.h"
 #include "scenes/PlaySound.h"
 #include "scenes/UiKit.h"
+#include "shop/SoccerPlayerSetter.h"
 
 namespace freekick {
 namespace {
@@ -115,6 +119,12 @@ engine::Animator& BuildKicker(engine::World& world) {
   animator.SetController(KickerAnimations::Kicker());
   figure.root->AddComponent<AnimController>().delay = kKickHold;
   figure.root->AddComponent<AnimEvents>();
+  // What shows is the worn outfit, moved by the plain figure's animated joints.
+  for (engine::MeshRenderer* part : figure.renderers) part->SetEnabled(false);
+  auto& dresser = figure.root->AddComponent<SoccerPlayerSetter>();
+  GameObject& outfit = BuildOutfitFigure(world, "KickerOutfit", &figure.root->transform(), dresser);
+  dresser.SkinSet();
+  FollowSkeleton::Rig(outfit, figure);
   return animator;
 }
 
@@ -151,6 +161,8 @@ void DressBall(engine::World& world) {
   auto& setter = mesh->gameObject().AddComponent<BallSetter>();
   if (mesh->material()) setter.mats = {mesh->material()};
   mesh->gameObject().AddComponent<BallTurn>();
+  // The worn ball's effect travels with the ball, not with its rolling skin.
+  BuildBallEffects(world, shoot->_ball->gameObject());
 }
 
 }  // namespace
