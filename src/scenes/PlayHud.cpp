@@ -17,11 +17,13 @@
 #include "physics/Shoot.h"
 #include "play/ClockInGame.h"
 #include "play/DistanceSetter.h"
+#include "play/FingerHelp.h"
 #include "play/HudSetter.h"
 #include "play/PlusScore.h"
 #include "play/StarSound.h"
 #include "scenes/PopUpAnimation.h"
 #include "scenes/ResultReveal.h"
+#include "scenes/SwipeHintMotion.h"
 #include "scenes/UiKit.h"
 
 namespace freekick {
@@ -171,8 +173,12 @@ HudSetter& BuildPlayHud(engine::World& world, ClockInGame& clock, engine::Animat
   distance.AddComponent<DistanceSetter>();
 
   GameObject& control = ui::Element(canvas, "ShotControl", {0.64f, 0.17f}, {180, 180});
-  Icon(control, "UI/finger").SetColor({1, 1, 1, 0.8f});
   control.SetActive(false);
+  // The swipe hint shows within the control, and only until the first goal ever.
+  GameObject& finger = ui::Element(control, "FingerHelp", {0.5f, 0.5f}, {180, 180});
+  Icon(finger, "UI/finger").SetColor({1, 1, 1, 0.8f});
+  finger.AddComponent<SwipeHintMotion>();
+  canvas.AddComponent<FingerHelp>().finger = &finger;
   auto& mute = root.AddComponent<MuteControl>();
   mute.control = &control;
   mute.anim = &kicker;

@@ -43,6 +43,7 @@
 #include "scenes/KickerAnimations.h"
 #include "scenes/OutfitModels.h"
 #include "scenes/PingPong.h"
+#include "scenes/PlayAids.h"
 #include "scenes/PlayDressing.h"
 #include "scenes/PlayHud.h"
 #include "scenes/PlaySound.h"
@@ -194,6 +195,7 @@ void BuildPlayLayer(engine::World& world) {
   BuildPlayHud(world, clock, kicker);
   BuildPlayDressing(world);
   BuildPlaySound(world);
+  BuildPlayAids(world);
 
   // Quests hear each shot after the rules have scored it; their pop-up sits under the HUD's panels.
   world.CreateGameObject("QuestReporter").AddComponent<QuestReporter>();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/anim/Animator.h"
@@ -9,6 +10,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "physics/GoalDetermine.h"
@@ -16,10 +20,12 @@
 #include "play/AudienceAnimSetter.h"
 #include "play/AudienceAudio.h"
 #include "play/ChangeFences.h"
+#include "play/DrawLine.h"
 #include "play/GameManager.h"
 #include "play/GoalAudio.h"
 #include "play/GoalKeeperSetter.h"
 #include "play/LevelManager.h"
+#include "play/ShakeGO.h"
 #include "play/StadioSetter.h"
 
 namespace freekick {
@@ -250,6 +256,74 @@ TEST_F(DressingTest, CrowdCheersAGoalOrPointsAndJeersAShotWithout) {
     Seconds(0.1);
     EXPECT_FALSE(goalFx->activeSelf());
   }
+}
+
+}  // namespace
+}  // namespace freekick
+
+namespace freekick {
+namespace {
+
+// A goal shakes the object for 0.3 s, never further than 0.05 on x and y, weaker in the last quarter,
+// and leaves it where it was; a shot that is not a goal does not.
+TEST_F(DressingTest, AGoalShakesTheObjectBrieflyAndPutsItBack) {
+  engine::Transform* shaken = nullptr;
+  {
+    engine::World::BuildScope scope(world);
+    engine::GameObject& rig = world.CreateGameObject("Rig");
+    rig.transform().SetLocalPosition({1, 2, 3});
+    rig.AddComponent<ShakeGO>();
+    shaken = &rig.transform();
+  }
+  world.Step(1.0 / 60);
+  GoalDetermine::EventFinishShoot.Raise(false, Area::None);
+  world.Step(1.0 / 60);
+  EXPECT_EQ(shaken->localPosition(), (engine::Vector3{1, 2, 3}));
+
+  GoalDetermine::EventFinishShoot.Raise(true, Area::Top);
+  float strongest = 0, lastQuarter = 0;
+  int frames = 0;
+  while (shaken->localPosition() != engine::Vector3{1, 2, 3} || frames == 0) {
+    const engine::Vector3 off = shaken->localPosition() - engine::Vector3{1, 2, 3};
+    EXPECT_FLOAT_EQ(off.z, 0);
+    const float reach = std::max(std::fabs(off.x), std::fabs(off.y));
+    strongest = std::max(strongest, reach);
+    // Frames 15 to 18 of the 18: the fading quarter, its damper at most about a half.
+    if (frames >= 15) lastQuarter = std::max(lastQuarter, reach);
+    world.Step(1.0 / 60);
+    ASSERT_LT(++frames, 60) << "the shake never ended";
+  }
+  EXPECT_LE(strongest, ShakeGO::kGoalMagnitude + 1e-6f);
+  EXPECT_GT(strongest, 0.02f);
+  EXPECT_LE(lastQuarter, ShakeGO::kGoalMagnitude * 0.6f);
+  EXPECT_NEAR(frames / 60.0, ShakeGO::kGoalDuration, 2.5 / 60);
+}
+
+TEST_F(DressingTest, APressAndReleaseWithoutMovingLeavesNoSwipeLine) {
+  engine::LineRenderer* line = nullptr;
+  {
+    engine::World::BuildScope scope(world);
+    engine::GameObject& camera = world.CreateGameObject("Camera");
+    auto& cam = camera.AddComponent<engine::Camera>();
+    engine::GameObject& swipe = world.CreateGameObject("SwipeLine");
+    line = &swipe.AddComponent<engine::LineRenderer>();
+    swipe.AddComponent<DrawLine>().thisCamera = &cam;
+  }
+  const auto frame = [&](bool down, engine::Vector2 at) {
+    engine::Input::FeedPointer(down, at);
+    engine::Input::BeginFrame();
+    world.Step(1.0 / 60);
+  };
+  frame(true, {100, 100});
+  frame(false, {100, 100});
+  EXPECT_EQ(line->positionCount(), 0);
+  frame(true, {100, 100});
+  frame(true, {120, 160});
+  frame(true, {140, 220});
+  EXPECT_EQ(line->positionCount(), 3) << "the line grows while the finger moves";
+  frame(false, {140, 220});
+  EXPECT_EQ(line->positionCount(), 0);
+  engine::Input::Reset();
 }
 
 }  // namespace
