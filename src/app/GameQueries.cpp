@@ -1,5 +1,6 @@
 #include "app/GameQueries.h"
 
+#include "app/AdsQueries.h"
 #include "app/CoreQueries.h"
 #include "app/DressingQueries.h"
 #include "app/PhysicsQueries.h"
@@ -22,6 +23,7 @@ void RegisterGameQueries() {
   RegisterRouletteQueries();
   RegisterDressingQueries();
   RegisterShopQueries();
+  RegisterAdsQueries();
 }
 
 }  // namespace freekick

@@ -12,6 +12,7 @@
 #include "engine/platform/Assets.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Screen.h"
+#include "engine/web/WebSystem.h"
 #include "scenes/Scenes.h"
 
 int main(int argc, char** argv) {
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
   }
   if (!backend) backend = std::make_unique<engine::HeadlessBackend>();
   engine::App app(std::move(backend));
+  if (app.headless()) app.world().System<engine::WebSystem>().PaceWhilePending(std::chrono::microseconds(16'667));
 
   if (!options.script.empty()) {
     std::ifstream script(options.script);

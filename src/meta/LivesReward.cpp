@@ -1,10 +1,10 @@
 #include "meta/LivesReward.h"
 
+#include "ads/Adman.h"
 #include "core/GuiManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "play/LevelManager.h"
-#include "play/ServiceSeams.h"
 #include "services/AnalyticsManager.h"
 
 namespace freekick {
@@ -17,16 +17,16 @@ void LivesReward::Awake() {
 void LivesReward::OnEnable() {
   // Subscribed before the visibility check: hiding itself runs OnDisable, which takes the subscription
   // away again instead of leaving one behind for the next time it shows.
-  ServiceSeams::OnGetReward->Add(this, &LivesReward::GetReward);
-  gameObject().SetActive(ServiceSeams::CheckRewardedAdIsReady());
+  Adman::OnGetReward.Add(this, &LivesReward::GetReward);
+  gameObject().SetActive(Adman::instance && Adman::instance->CheckRewardedAdIsReady());
 }
 
 void LivesReward::OnDisable() {
-  ServiceSeams::OnGetReward->Remove(this, &LivesReward::GetReward);
+  Adman::OnGetReward.Remove(this, &LivesReward::GetReward);
 }
 
 void LivesReward::ShowAd() {
-  ServiceSeams::ShowRewardedAd();
+  if (Adman::instance) Adman::instance->ShowRewardedAd();
   AnalyticsManager* analytics = AnalyticsManager::instance;
   if (!analytics) return;
   analytics->SendEvent("Monetization", "VR More Energy Lose", "", -1);

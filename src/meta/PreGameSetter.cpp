@@ -12,7 +12,7 @@
 #include "play/GameManager.h"
 #include "play/LevelInfo.h"
 #include "play/LevelManager.h"
-#include "play/ServiceSeams.h"
+#include "ads/Adman.h"
 #include "services/AnalyticsManager.h"
 
 namespace freekick {
@@ -80,12 +80,12 @@ void PreGameSetter::Awake() {
 
 void PreGameSetter::OnEnable() {
   OpenPreGame.Add(this, &PreGameSetter::SetSkin);
-  ServiceSeams::OnGetReward->Add(this, &PreGameSetter::GetReward);
+  Adman::OnGetReward.Add(this, &PreGameSetter::GetReward);
 }
 
 void PreGameSetter::OnDisable() {
   OpenPreGame.Remove(this, &PreGameSetter::SetSkin);
-  ServiceSeams::OnGetReward->Remove(this, &PreGameSetter::GetReward);
+  Adman::OnGetReward.Remove(this, &PreGameSetter::GetReward);
 }
 
 void PreGameSetter::Start() {
@@ -129,12 +129,13 @@ void PreGameSetter::PlayButton() {
 }
 
 void PreGameSetter::PlayVideoReward() {
-  if (!ServiceSeams::CheckRewardedAdIsReady()) {
+  Adman* adman = Adman::instance;
+  if (!adman || !adman->CheckRewardedAdIsReady()) {
     MsgManager::SendMsg(Phrase::Text(33));
     return;
   }
   isActive = true;
-  ServiceSeams::ShowRewardedAd();
+  adman->ShowRewardedAd();
   LevelInfo* level = LevelManager::currentLevel;
   const std::string action =
       std::string("Video Reward Extra on Start") + (level && level->secs > 0 ? "time" : "shoots");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ads/Adman.h"
 #include "core/SentencesReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -127,7 +128,7 @@ void HudSetter::Finish() {
     return;
   }
   // Without a continue panel in the scene an offer could never be answered: the attempt is lost.
-  if (!ServiceSeams::CheckRewardedAdIsReady() || extra || currentLevel->isEvent() || !extraRewardPanel) {
+  if (!(Adman::instance && Adman::instance->CheckRewardedAdIsReady()) || extra || currentLevel->isEvent() || !extraRewardPanel) {
     ShowLose();
     return;
   }

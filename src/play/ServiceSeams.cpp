@@ -1,16 +1,10 @@
 #include "play/ServiceSeams.h"
 
-#include "engine/core/Log.h"
+
 
 namespace freekick {
 namespace {
 
-bool NoVideoReady() {
-  return false;
-}
-void ShowNoVideo() {
-  engine::Log::Info("Rewarded video: none ready");
-}
 void NotSignedInScore(const std::string&, int) {}
 void NotSignedInAchievement(const std::string&) {}
 void NoRewardPopUp(int, ServiceSeams::rewardTypes) {}
@@ -20,17 +14,12 @@ void KeepStory(const std::string& id) {
 
 }  // namespace
 
-std::function<bool()> ServiceSeams::CheckRewardedAdIsReady = NoVideoReady;
-std::function<void()> ServiceSeams::ShowRewardedAd = ShowNoVideo;
 std::function<void(const std::string&, int)> ServiceSeams::SubmitScore = NotSignedInScore;
 std::function<void(const std::string&)> ServiceSeams::ReportAchievement = NotSignedInAchievement;
 std::function<void(int, ServiceSeams::rewardTypes)> ServiceSeams::ShowReward = NoRewardPopUp;
 std::function<void(const std::string&)> ServiceSeams::SetStoryToShow = KeepStory;
 
 void ServiceSeams::Reset() {
-  CheckRewardedAdIsReady = NoVideoReady;
-  ShowRewardedAd = ShowNoVideo;
-  OnGetReward = &localOnGetReward;
   SubmitScore = NotSignedInScore;
   ReportAchievement = NotSignedInAchievement;
   ShowReward = NoRewardPopUp;

@@ -3,26 +3,18 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Event.h"
 
 namespace freekick {
 
-// The calls the play subsystem makes into services that are built elsewhere: the advert mediator
-// (Adman), the game services (GameServicesManager), the reward pop-up (RewardMsg) and the story manager
-// (StoryManager). Each starts with the answer of a service that is absent: no rewarded video is ready,
-// the player is not signed in, no pop-up shows, no story is queued. The app replaces them when it
-// creates the real services; the play code calls only these.
+// The calls the play subsystem makes into services that are built elsewhere: the game services
+// (GameServicesManager), the reward pop-up (RewardMsg) and the story manager (StoryManager). Each starts
+// with the answer of a service that is absent: the player is not signed in, no pop-up shows, no story is
+// queued. The app replaces them when it creates the real services; the play code calls only these.
+// Rewarded videos are the advert mediator's own (Adman), which the play code calls directly.
 class ServiceSeams {
  public:
   // RewardMsg.rewardTypes, with its values.
   enum class rewardTypes { coins = 0, hardCoins = 1, lifes = 2 };
-
-  static std::function<bool()> CheckRewardedAdIsReady;
-  static std::function<void()> ShowRewardedAd;
-  // Adman.OnGetReward: raised when a rewarded video was watched to the end. Points at the mediator's
-  // own event once it exists; subscribers add themselves through this pointer when enabled.
-  static inline engine::Event<> localOnGetReward;
-  static inline engine::Event<>* OnGetReward = &localOnGetReward;
 
   static std::function<void(const std::string& leaderboard, int score)> SubmitScore;
   static std::function<void(const std::string& achievement)> ReportAchievement;

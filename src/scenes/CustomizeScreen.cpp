@@ -11,6 +11,7 @@
 #include "meta/PanelManager.h"
 #include "meta/Phrase.h"
 #include "meta/SincronizeEnable.h"
+#include "scenes/BannerInset.h"
 #include "scenes/CustomizeLayout.h"
 #include "scenes/CustomizeStudio.h"
 #include "scenes/HideWhileShown.h"
@@ -79,7 +80,10 @@ void Tabs(GameObject& screen, SelectionManager& selection) {
 }
 
 GameObject& Card(GameObject& screen, SelectionManager& selection) {
-  GameObject& card = ui::Element(screen, "ItemCard", {0.5f, 0}, {1000, 470}, {0, 260});
+  // The card sits on a full-screen layer that rises above the map's banner while one shows.
+  GameObject& lift = ui::Stretch(screen, "ItemCardLift");
+  LiftAboveBanner(screen, {&lift});
+  GameObject& card = ui::Element(lift, "ItemCard", {0.5f, 0}, {1000, 470}, {0, 260});
   ui::SlicedImage(card, "UI/panel", 64, 1.1f);
   // The lights glow behind the name plate for two and three stars.
   GameObject& light1 = ui::Element(card, "ItemLight1", {0.5f, 1}, {300, 300}, {-300, -40});

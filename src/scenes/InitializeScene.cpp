@@ -1,16 +1,18 @@
 #include "scenes/InitializeScene.h"
 
+#include "ads/Adman.h"
+#include "ads/AdmanMsgSetter.h"
 #include "core/LanguageSetter.h"
-#include "core/Sentences.h"
 #include "core/SentencesReader.h"
 #include "core/SettingsManager.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/sdkscreens/SdkScreens.h"
 #include "engine/ui/Text.h"
-#include "meta/BootLoader.h"
 #include "meta/RotateLoading.h"
 #include "meta/StoryManager.h"
 #include "physics/SoundManager.h"
+#include "scenes/AdsSetup.h"
 #include "scenes/MetaKit.h"
 #include "scenes/StoryPanels.h"
 #include "scenes/UiKit.h"
@@ -20,7 +22,7 @@
 namespace freekick {
 namespace {
 
-// The scene that follows the boot scene; the advert mediator's `nextScene` when it joins.
+// The scene that follows the boot scene: the advert mediator's `nextScene`.
 constexpr const char* kNextScene = "Map";
 
 // The services that live for the whole run. A second visit to the boot scene finds them alive.
@@ -48,6 +50,8 @@ void CreateServices(engine::World& world) {
   engine::GameObject& sdkScreens = world.CreateGameObject("SdkScreens");
   sdkScreens.AddComponent<engine::SdkScreens>();
   engine::DontDestroyOnLoad(&sdkScreens);
+
+  CreateAdman(world, kNextScene);
 }
 
 void BuildLoadingScreen(engine::World& world) {
@@ -64,12 +68,8 @@ void BuildLoadingScreen(engine::World& world) {
   ball.AddComponent<RotateLoading>();
 
   engine::GameObject& line = ui::Element(canvas, "Status", {0.5f, 0.5f}, {1000, 120}, {0, -520});
-  engine::Text& status = ui::Label(line, "", 56);
-  line.AddComponent<Sentences>().idPhrase = 0;
-
-  BootLoader& loader = canvas.AddComponent<BootLoader>();
-  loader.nextScene = kNextScene;
-  loader.status = &status;
+  ui::Label(line, "", 56);
+  line.AddComponent<AdmanMsgSetter>();
 }
 
 }  // namespace
@@ -77,6 +77,8 @@ void BuildLoadingScreen(engine::World& world) {
 void BuildInitializeScene(engine::World& world) {
   CreateServices(world);
   BuildLoadingScreen(world);
+  // Back on the boot screen later in the run: the mediator has done its part already.
+  if (Adman::instance && Adman::instance->initialized()) engine::SceneManager::LoadScene(kNextScene);
 }
 
 }  // namespace freekick

@@ -14,6 +14,7 @@
 #include "meta/RewardMsg.h"
 #include "meta/TimeEvent.h"
 #include "meta/TweenAnimation.h"
+#include "scenes/AdsSetup.h"
 #include "scenes/MetaKit.h"
 #include "scenes/UiKit.h"
 #include "shop/TicketsPriceSetter.h"
@@ -149,6 +150,7 @@ GameObject& SettingsPanel(GameObject& canvas) {
   settings.musicToggle->onValueChanged.Add(&settings, [&settings](bool) { settings.ChangeMusic(); });
   settings.fxToggle->onValueChanged.Add(&settings, [&settings](bool) { settings.ChangeFx(); });
   settings.precisionToggle->onValueChanged.Add(&settings, [&settings](bool) { settings.ChangeMode(); });
+  BuildAdmanPanel(canvas, *w.body);
   return *w.root;
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/MapScene.h"
 
+#include "ads/ShowBanner.h"
 #include "core/MusicSetter.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -13,6 +14,7 @@
 #include "meta/StoryManager.h"
 #include "play/LevelManager.h"
 #include "scenes/CustomizeScreen.h"
+#include "scenes/BannerInset.h"
 #include "scenes/MapHud.h"
 #include "scenes/MapNodes.h"
 #include "scenes/MapPanels.h"
@@ -55,6 +57,7 @@ void Music(engine::World& world) {
 void BuildMapScene(engine::World& world) {
   engine::GameObject& map = MenuCanvas(world, "MapCanvas", 0);
   ui::Backdrop(map, "MapBackground", kit::kPitchGreen, kit::kNightBlue);
+  map.AddComponent<ShowBanner>();
   ScrollSetter& scroll = BuildLevelMap(map, kTopBar, kBottomBar);
   MapBars bars = BuildMapBars(map, EndlessLevel());
 
@@ -70,6 +73,7 @@ void BuildMapScene(engine::World& world) {
   // the other panels, so the pre-game screen the map opens by itself comes first.
   engine::GameObject& quests = MenuCanvas(world, "QuestsCanvas", 5);
   BuildMapQuests(quests, map, {-150, kBottomBar + 80});
+  LiftAboveBanner(map, {bars.bottom, world.Find("QuestsButton")});
   BuildCustomizeScreen(world, map, quests, manager);
 
   // Any panel the player must deal with first keeps the map from opening a level by itself.

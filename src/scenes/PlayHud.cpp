@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/OnEnableShowAd.h"
 #include "core/FxSetter.h"
 #include "core/MuteControl.h"
 #include "core/Sentences.h"
@@ -203,6 +204,7 @@ HudSetter& BuildPlayHud(engine::World& world, ClockInGame& clock, engine::Animat
   hud.rewardHC = &RewardLine(win, "RewardHardCoins", "UIReferences/balonoro", 0);
   hud.rewardTickets = &RewardLine(win, "RewardTickets", "UI/ticket", 280);
   ExitButtons(win, hud, "Win");
+  win.AddComponent<OnEnableShowAd>();  // between attempts, never in play
   // On the canvas, which both result screens share and which stays active.
   auto& sounds = canvas.AddComponent<StarSound>();
   sounds.good = &ui::Element(canvas, "StarGood", {0.5f, 0.5f}, {1, 1}).AddComponent<engine::AudioSource>();
@@ -228,6 +230,7 @@ HudSetter& BuildPlayHud(engine::World& world, ClockInGame& clock, engine::Animat
   Phrase(ui::Element(lose, "LoseBody", {0.5f, 0.5f}, {800, 160}, {0, -250}), 56,
          "The target score got away. Have another go!", 46);
   ExitButtons(lose, hud, "Lose");
+  lose.AddComponent<OnEnableShowAd>();
 
   GameObject& loading = ui::Stretch(canvas, "LoadingPanel");
   ui::Panel(loading, Color::Black());

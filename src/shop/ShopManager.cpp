@@ -1,5 +1,6 @@
 #include "shop/ShopManager.h"
 
+#include "ads/Adman.h"
 #include "core/GuiManager.h"
 #include "core/SerializationManager.h"
 #include "engine/audio/AudioSource.h"
@@ -10,7 +11,6 @@
 #include "meta/Phrase.h"
 #include "rewards/RouletteManager.h"
 #include "services/AnalyticsManager.h"
-#include "shop/RewardedVideo.h"
 #include "shop/TicketsPriceSetter.h"
 
 namespace freekick {
@@ -45,12 +45,12 @@ void ShopManager::Awake() {
 }
 
 void ShopManager::OnEnable() {
-  RewardedVideo::OnGetReward().Add(this, &ShopManager::GetVideoReward);
+  Adman::OnGetReward.Add(this, &ShopManager::GetVideoReward);
   if (clock) clock->OnFinishWait.Add(this, &ShopManager::EndFullLives24);
 }
 
 void ShopManager::OnDisable() {
-  RewardedVideo::OnGetReward().Remove(this, &ShopManager::GetVideoReward);
+  Adman::OnGetReward.Remove(this, &ShopManager::GetVideoReward);
   if (clock) clock->OnFinishWait.Remove(this, &ShopManager::EndFullLives24);
 }
 
@@ -127,12 +127,12 @@ void ShopManager::BuyTicketsWithHardCoins2() {
 
 void ShopManager::RequestVideo(const char* kind, const char* category, const char* action,
                                const char* monetization) {
-  if (!RewardedVideo::CheckRewardedAdIsReady()) {
+  if (!Adman::instance || !Adman::instance->CheckRewardedAdIsReady()) {
     MsgManager::SendMsg(Phrase::Text(33));
     return;
   }
   id = kind;
-  RewardedVideo::ShowRewardedAd();
+  Adman::instance->ShowRewardedAd();
   Send(category, action);
   Send("Monetization", monetization);
 }

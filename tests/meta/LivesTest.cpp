@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ads/RewardedVideoKit.h"
 #include "core/GuiManager.h"
 #include "core/TempDataFolder.h"
 #include "engine/core/Engine.h"
@@ -114,18 +115,19 @@ TEST_F(LivesTest, AVideoLifeOnAFullStockStaysAtTheMaximum) {
   GuiManager::SetLives(GuiManager::maxLives);
   OpenApp();
   engine::GameObject* button = MakeVideoLifeButton();
-  ServiceSeams::CheckRewardedAdIsReady = [] { return true; };
+  RewardedVideoKit videos(*world);
+  videos.SetReady(true);
   button->SetActive(false);
   button->SetActive(true);
   Frame();
   EXPECT_TRUE(button->activeSelf());
-  ServiceSeams::OnGetReward->Raise();
+  Adman::CastGetReward();
   Frame();
   EXPECT_EQ(GuiManager::lives(), GuiManager::maxLives);
   EXPECT_EQ(text->text(), "FULL");
 
   GuiManager::SetLives(4);
-  ServiceSeams::OnGetReward->Raise();
+  Adman::CastGetReward();
   EXPECT_EQ(GuiManager::lives(), 5);
 }
 
@@ -134,14 +136,15 @@ TEST_F(LivesTest, TheVideoLifeButtonHidesWithoutAVideoAndListensOnlyWhileShown) 
   OpenApp();
   engine::GameObject* button = MakeVideoLifeButton();
   EXPECT_FALSE(button->activeSelf());
-  ServiceSeams::OnGetReward->Raise();
+  Adman::CastGetReward();
   EXPECT_EQ(GuiManager::lives(), 4);
   button->SetActive(true);  // shown again while still no video: hides itself, one listener at most
-  ServiceSeams::CheckRewardedAdIsReady = [] { return true; };
+  RewardedVideoKit videos(*world);
+  videos.SetReady(true);
   button->SetActive(true);
   button->SetActive(false);
   button->SetActive(true);
-  ServiceSeams::OnGetReward->Raise();
+  Adman::CastGetReward();
   EXPECT_EQ(GuiManager::lives(), 5);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/RewardedVideoKit.h"
 #include "core/Sentences.h"
 #include "core/SerializationManager.h"
 #include "engine/ui/Text.h"
@@ -146,24 +147,24 @@ TEST_F(PreGameTest, AVideoForAnExtraStartPlaysOnlyForItsOwnReward) {
   MsgManager::OnShowMsg.Remove(sub);
   EXPECT_FALSE(setter->isActive);
 
-  int shows = 0;
-  ServiceSeams::CheckRewardedAdIsReady = [] { return true; };
-  ServiceSeams::ShowRewardedAd = [&] { ++shows; };
-  ServiceSeams::OnGetReward->Raise();  // somebody else's video
+  RewardedVideoKit videos(world());
+  videos.SetReady(true);
+  Adman::CastGetReward();  // somebody else's video
   EXPECT_FALSE(Level("Level003").played());
   setter->PlayVideoReward();
   EXPECT_TRUE(setter->isActive);
-  EXPECT_EQ(shows, 1);
-  ASSERT_EQ(events.size(), 2u);
-  EXPECT_EQ(events[0], AnalyticsEvent::Make("Level003", "Video Reward Extra on Starttime", "", -1));
-  EXPECT_EQ(events[1], AnalyticsEvent::Make("Global Levels", "Video Reward Extra on Starttime", "", -1));
+  EXPECT_EQ(videos.shows(), 1);
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(events[0], AnalyticsEvent::Make("Adman", "Show Rewarded Ad", "VideoNet", -1));
+  EXPECT_EQ(events[1], AnalyticsEvent::Make("Level003", "Video Reward Extra on Starttime", "", -1));
+  EXPECT_EQ(events[2], AnalyticsEvent::Make("Global Levels", "Video Reward Extra on Starttime", "", -1));
   EXPECT_FALSE(GameManager::extra);
-  ServiceSeams::OnGetReward->Raise();
-  ServiceSeams::OnGetReward->Raise();
+  Adman::CastGetReward();
+  Adman::CastGetReward();
   EXPECT_FALSE(setter->isActive);
   EXPECT_TRUE(GameManager::extra);
   EXPECT_TRUE(Level("Level003").played());
-  EXPECT_EQ(events.size(), 3u);  // one Play
+  EXPECT_EQ(events.size(), 4u);  // one Play
 }
 
 // A story manager with two stories whose captions name their phrases.

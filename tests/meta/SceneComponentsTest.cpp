@@ -7,7 +7,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
-#include "meta/BootLoader.h"
 #include "meta/LoadNext.h"
 #include "meta/MagicEvent.h"
 #include "meta/MetaFixture.h"
@@ -191,31 +190,6 @@ TEST_F(SceneComponentsTest, LoadNextMovesOnByItselfOnlyWhenAuto) {
     EXPECT_EQ(engine::SceneManager::activeSceneName(), "MetaTestFrom");
     Seconds(0.1);
     EXPECT_EQ(engine::SceneManager::activeSceneName(), automatic ? "MetaTestTo" : "MetaTestFrom");
-  }
-}
-
-TEST_F(SceneComponentsTest, TheBootScreenMovesOnOnceThePhrasesHaveLoaded) {
-  engine::SceneManager::Register("MetaTestFrom", 90, [](engine::World&) {});
-  engine::SceneManager::Register("MetaTestNext", 92, [](engine::World&) {});
-  struct Case {
-    bool dictionaryFirst, loadNextScene;
-  };
-  for (const Case c : {Case{false, true}, Case{true, true}, Case{false, false}}) {
-    SCOPED_TRACE(testing::Message() << c.dictionaryFirst << c.loadNextScene);
-    Restart();
-    engine::SceneManager::LoadScene("MetaTestFrom");
-    Frames(1);
-    if (c.dictionaryFirst) LoadDictionary();  // a second visit to the boot scene
-    engine::GameObject& screen = Make("Boot");
-    auto& status = screen.AddComponent<engine::Text>();
-    auto& loader = screen.AddComponent<BootLoader>();
-    loader.nextScene = "MetaTestNext";
-    loader.status = &status;
-    loader.loadNextScene = c.loadNextScene;
-    if (!c.dictionaryFirst) LoadDictionary();
-    Frames(2);
-    EXPECT_EQ(status.text(), "P3[#VAR#]");
-    EXPECT_EQ(engine::SceneManager::activeSceneName(), c.loadNextScene ? "MetaTestNext" : "MetaTestFrom");
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "ads/RewardedVideoKit.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Assets.h"
 #include "engine/ui/Image.h"
@@ -132,7 +133,8 @@ TEST_F(HudSetterTest, TheResultComesAFterOnePointTwoSecondsAndDecidesWinContinue
   for (const Case& c : cases) {
     shown.clear();
     engine::World scene;
-    ServiceSeams::CheckRewardedAdIsReady = [&] { return c.videoReady; };
+    RewardedVideoKit videos(scene);
+    videos.SetReady(c.videoReady);
     HudSetter& setter = Start(c.level);
     Seconds(0.1);
     GameManager::SetCurrentScore(c.score);
@@ -154,7 +156,8 @@ TEST_F(HudSetterTest, TheResultComesAFterOnePointTwoSecondsAndDecidesWinContinue
 }
 
 TEST_F(HudSetterTest, TheContinueIsOfferedOncePerAttempt) {
-  ServiceSeams::CheckRewardedAdIsReady = [] { return true; };
+  RewardedVideoKit videos(Scene());
+  videos.SetReady(true);
   HudSetter& setter = Start("Level010");
   Seconds(0.1);
   GameManager::SetCurrentScore(100);

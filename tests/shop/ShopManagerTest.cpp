@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ads/RewardedVideoKit.h"
+
 #include "core/GuiManager.h"
 #include "core/SerializationManager.h"
 #include "engine/audio/AudioSource.h"
@@ -145,17 +147,15 @@ TEST_F(ShopManagerTest, TicketPricesRiseWithEveryTicketPurchaseAndNotWithAFailed
 }
 
 TEST_F(ShopManagerTest, AShopVideoPaysOnceAndOnlyWhatTheShopAskedFor) {
-  bool ready = false;
-  int shown = 0;
-  ServiceSeams::CheckRewardedAdIsReady = [&] { return ready; };
-  ServiceSeams::ShowRewardedAd = [&] { ++shown; };
+  RewardedVideoKit videos(world());
+  videos.SetReady(false);
   Wallet(0, 0, 4);
   shop->VideoRewardCoins();
   EXPECT_EQ(messages, std::vector<std::string>{"P33[#VAR#]"});
-  EXPECT_EQ(shown, 0);
+  EXPECT_EQ(videos.shows(), 0);
   EXPECT_EQ(shop->id, "");
 
-  ready = true;
+  videos.SetReady(true);
   messages.clear();
   struct Case {
     void (ShopManager::*button)();
@@ -180,14 +180,14 @@ TEST_F(ShopManagerTest, AShopVideoPaysOnceAndOnlyWhatTheShopAskedFor) {
     messages.clear();
     (shop->*c.button)();
     EXPECT_EQ(shop->id, c.id);
-    EXPECT_EQ(events, (std::vector<std::string>{c.request, c.monetization}));
+    EXPECT_EQ(events, (std::vector<std::string>{"Adman|Show Rewarded Ad", c.request, c.monetization}));
     // Two reports of one video: the second finds nothing asked for.
-    ServiceSeams::OnGetReward->Raise();
-    ServiceSeams::OnGetReward->Raise();
+    Adman::CastGetReward();
+    Adman::CastGetReward();
     EXPECT_EQ(shop->id, "");
     EXPECT_EQ(messages, std::vector<std::string>{c.message});
   }
-  EXPECT_EQ(shown, 4);
+  EXPECT_EQ(videos.shows(), 4);
   EXPECT_EQ(GuiManager::lives(), 5);
   EXPECT_EQ(GuiManager::coins(), 100);
   EXPECT_EQ(GuiManager::hardCoins(), 1);

@@ -25,6 +25,7 @@ Generator Generator::Full() {
   AddCrowdSounds(g);
   AddUiSounds(g);
   AddMusicLoops(g);
+  AddHouseAdPictures(g);
   return g;
 }
 

@@ -7,9 +7,11 @@
 
 namespace engine::sdk {
 namespace {
+// Never destroyed, as the scheduler's tasks: a network held in a static discards its advert from its
+// destructor at exit.
 std::unique_ptr<AdScreen>& Slot() {
-  static std::unique_ptr<AdScreen> screen;
-  return screen;
+  static auto* screen = new std::unique_ptr<AdScreen>();
+  return *screen;
 }
 }  // namespace
 

@@ -11,9 +11,11 @@ double g_now = 0;
 std::uint64_t g_seq = 0;
 }  // namespace
 
+// Never destroyed: the SDKs held in statics cancel their tasks from their destructors at exit, which
+// may run after a static list made on first use would already be gone.
 std::vector<RealTimeScheduler::Task>& RealTimeScheduler::Tasks() {
-  static std::vector<Task> tasks;
-  return tasks;
+  static auto* tasks = new std::vector<Task>();
+  return *tasks;
 }
 
 void RealTimeScheduler::Attach() {

@@ -53,7 +53,7 @@ void AdCardScreen::Build() {
 
   header_ = &B::Label(B::Stretch(card, "Header", {0, 1}, {1, 1}, {40, -120}, {-180, -20}), "", S::kSmall,
                       S::kMuted, TextAnchor::MiddleLeft);
-  GameObject& badge = B::Place(card, "Badge", {1, 1}, {100, 100}, {-80, -70});
+  GameObject& badge = B::Place(card, "AdClose", {1, 1}, {100, 100}, {-80, -70});
   badge_ = &B::Fill(badge, S::kAccent);
   badgeText_ = &B::Label(badge, "", 48, Color::White());
   badgeButton_ = &badge.AddComponent<Button>();
@@ -76,7 +76,7 @@ void AdCardScreen::Build() {
   progress_ = &B::Fill(B::Stretch(bar, "Played", {0, 0}, {1, 1}), S::kGold);
   progress_->SetType(Image::Type::Filled);
 
-  GameObject& button = B::Stretch(card, "Button", {0, 0}, {1, 0}, {60, 60}, {-60, 210});
+  GameObject& button = B::Stretch(card, "AdSkip", {0, 0}, {1, 0}, {60, 60}, {-60, 210});
   button_ = &B::TextButton(button, S::kInk, "", S::kBody, Color::White());
   buttonFace_ = button.GetComponent<Image>();
   buttonText_ = button.GetComponentInChildren<Text>();

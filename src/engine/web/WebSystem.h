@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/WorldSystem.h"
 #include "engine/web/WebClient.h"
 
@@ -15,10 +18,18 @@ class WebSystem : public WorldSystem {
   explicit WebSystem(World&) {}
 
   WebClient& client() { return client_; }
-  void FrameEnd() override { client_.Pump(); }
+  void FrameEnd() override {
+    client_.Pump();
+    if (pace_.count() > 0 && client_.pending() > 0) std::this_thread::sleep_for(pace_);
+  }
+
+  // Headless frames take no real time, so a wait counted in frames would give up on a download after
+  // microseconds. While a request is out, each frame then lasts at least `frame` of wall-clock time.
+  void PaceWhilePending(std::chrono::microseconds frame) { pace_ = frame; }
 
  private:
   WebClient client_;
+  std::chrono::microseconds pace_{0};
 };
 
 }  // namespace engine

@@ -26,6 +26,7 @@ void AddEffectSounds(Generator& g);
 void AddCrowdSounds(Generator& g);
 void AddUiSounds(Generator& g);
 void AddMusicLoops(Generator& g);
+void AddHouseAdPictures(Generator& g);
 
 // The common job of the picture families: a transparent square canvas of `size`, drawn by
 // `draw`, given the house drop shadow and written as `path` with the given kind.
