@@ -17,6 +17,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "meta/LoseLifes.h"
+#include "physics/CameraManager.h"
 #include "physics/Shoot.h"
 #include "physics/Wall.h"
 #include "play/AnimController.h"
@@ -45,6 +46,7 @@
 #include "scenes/PingPong.h"
 #include "scenes/PlayAids.h"
 #include "scenes/PlayDressing.h"
+#include "scenes/PlayEffects.h"
 #include "scenes/PlayHud.h"
 #include "scenes/PlaySound.h"
 #include "scenes/UiKit.h"
@@ -82,7 +84,9 @@ GameObject& Target(engine::World& world, const std::string& name, engine::Transf
   board.AddComponent<engine::AudioSource>().SetClip(
       engine::AudioClip::Load("Sound/ball_hit_goal_extra_signal"));
   board.AddComponent<FxSetter>();
-  board.AddComponent<DianaScore>().score = score;
+  auto& diana = board.AddComponent<DianaScore>();
+  diana.score = score;
+  diana.fxPrefab = gameplay::TargetHit;
   return board;
 }
 
@@ -126,6 +130,8 @@ engine::Animator& BuildKicker(engine::World& world) {
   GameObject& outfit = BuildOutfitFigure(world, "KickerOutfit", &figure.root->transform(), dresser);
   dresser.SkinSet();
   FollowSkeleton::Rig(outfit, figure);
+  if (auto* camera = world.FindObjectOfType<CameraManager>(true))
+    camera->figures.push_back(&figure.root->transform());
   return animator;
 }
 
@@ -193,8 +199,9 @@ void BuildPlayLayer(engine::World& world) {
   DressBall(world);
 
   BuildPlayHud(world, clock, kicker);
+  GameObject& goalFx = gameplay::BuildGoalFx(world);
   BuildPlayDressing(world);
-  BuildPlaySound(world);
+  BuildPlaySound(world, goalFx);
   BuildPlayAids(world);
 
   // Quests hear each shot after the rules have scored it; their pop-up sits under the HUD's panels.

@@ -31,7 +31,7 @@ engine::AudioSource& Source(engine::World& world, const std::string& name, const
 
 }  // namespace
 
-void BuildPlaySound(engine::World& world) {
+void BuildPlaySound(engine::World& world, engine::GameObject& goalFx) {
   auto& bed = Source(world, "CrowdBed", "Sound/BG_crowd", kCrowdBedVolume);
   bed.SetLoop(true);
   bed.SetPlayOnAwake(true);
@@ -49,7 +49,7 @@ void BuildPlaySound(engine::World& world) {
   voice.gameObject().AddComponent<FxSetter>();
 
   auto& goal = Source(world, "GoalAudio", "Sound/goal", kGoalVolume);
-  goal.gameObject().AddComponent<GoalAudio>().goalFx = world.Find("GoalFx");
+  goal.gameObject().AddComponent<GoalAudio>().goalFx = &goalFx;
   goal.gameObject().AddComponent<FxSetter>();
 }
 
