@@ -54,6 +54,8 @@ FollowSkeleton& FollowSkeleton::Rig(engine::GameObject& outfit, const Figure& sk
 
 void FollowSkeleton::LateUpdate() {
   for (const Bone& bone : bones) {
+    // Only the models that show: each kind has many, one or none of them worn.
+    if (!bone.pivot->gameObject().activeInHierarchy()) continue;
     bone.pivot->SetPosition(bone.joint->position());
     bone.pivot->SetRotation(bone.joint->rotation());
   }
