@@ -67,6 +67,18 @@ void CornerFlags(engine::World& world, const std::shared_ptr<engine::Material>& 
   }
 }
 
+// Short hair over the plain figures' heads, its colour by the figure.
+void Hair(engine::World& world, GameObject& figure, int which) {
+  static const engine::Color kHair[] = {
+      {0.1f, 0.07f, 0.05f, 1}, {0.45f, 0.28f, 0.1f, 1}, {0.85f, 0.7f, 0.4f, 1}, {0.03f, 0.03f, 0.03f, 1}};
+  engine::Transform* head = figure.transform().Find("Hips/Torso/Head");
+  if (!head) return;
+  GameObject& hair =
+      PropBuilder::Visual(world, "Hair", head, {0, 0.035f, 0.01f}, engine::MeshBuilder::Sphere(0.125f, 14, 8),
+                          engine::Material::Lit(kHair[which % 4]));
+  hair.transform().SetLocalScale({1, 0.62f, 1.03f});
+}
+
 void DressOutfits(engine::World& world) {
   auto& setter = world.CreateGameObject("GoalKeeperSetter").AddComponent<GoalKeeperSetter>();
   for (const char* name : kOutfits) {
@@ -81,10 +93,16 @@ void DressOutfits(engine::World& world) {
   setter.flagMat = engine::Material::Lit(engine::Color::White(), setter.flagSkins[1]);
   setter.flagMat->SetDoubleSided(true);
 
-  if (GameObject* keeper = world.Find("GoalKeeper"))
+  if (GameObject* keeper = world.Find("GoalKeeper")) {
     Clothe(*keeper, setter.wearGoalKeeperMat, setter.glovesMat);
+    Hair(world, *keeper, 3);
+  }
   if (Wall* wall = world.FindObjectOfType<Wall>(true)) {
-    for (GameObject* figure : wall->_bodiesEditor) Clothe(*figure, setter.wearWallMat, nullptr);
+    int which = 0;
+    for (GameObject* figure : wall->_bodiesEditor) {
+      Clothe(*figure, setter.wearWallMat, nullptr);
+      Hair(world, *figure, which++);
+    }
   }
   CornerFlags(world, setter.flagMat);
 }

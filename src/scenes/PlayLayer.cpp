@@ -49,6 +49,7 @@
 #include "scenes/PlayEffects.h"
 #include "scenes/PlayHud.h"
 #include "scenes/PlaySound.h"
+#include "scenes/PropBuilder.h"
 #include "scenes/UiKit.h"
 #include "shop/SoccerPlayerSetter.h"
 
@@ -129,6 +130,10 @@ engine::Animator& BuildKicker(engine::World& world) {
   auto& dresser = figure.root->AddComponent<SoccerPlayerSetter>();
   GameObject& outfit = BuildOutfitFigure(world, "KickerOutfit", &figure.root->transform(), dresser);
   dresser.SkinSet();
+  GameObject& hair = PropBuilder::Visual(world, "Hair", &outfit.transform(), {0, 1.70f, 0.015f},
+                                         engine::MeshBuilder::Sphere(0.122f, 16, 10),
+                                         engine::Material::Lit({0.16f, 0.1f, 0.06f, 1}));
+  hair.transform().SetLocalScale({1, 0.62f, 1.02f});
   FollowSkeleton::Rig(outfit, figure);
   if (auto* camera = world.FindObjectOfType<CameraManager>(true))
     camera->figures.push_back(&figure.root->transform());
