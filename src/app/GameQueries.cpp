@@ -7,8 +7,10 @@
 #include "app/PlayQueries.h"
 #include "app/QuestQueries.h"
 #include "app/RouletteQueries.h"
+#include "app/ServicesQueries.h"
 #include "app/ScenarioRunner.h"
 #include "app/ShopQueries.h"
+#include "app/ScreenQueries.h"
 #include "app/UiQueries.h"
 
 namespace freekick {
@@ -24,6 +26,8 @@ void RegisterGameQueries() {
   RegisterDressingQueries();
   RegisterShopQueries();
   RegisterAdsQueries();
+  RegisterScreenQueries();
+  RegisterServicesQueries();
 }
 
 }  // namespace freekick

@@ -16,6 +16,7 @@
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
 #include "play/ServiceSeams.h"
+#include "services/GameServicesManager.h"
 #include "services/AnalyticsManager.h"
 
 namespace freekick {
@@ -185,7 +186,7 @@ void HudSetter::ShowWin() {
   ShowRewardLine(rewardTickets, currentLevel->tickets, first ? currentLevel->tickets : 0);
 
   currentLevel->CompleteLevel(stars);
-  ServiceSeams::SubmitScore("rank", GameManager::currentScore());
+  GameServicesManager::Submit("rank", GameManager::currentScore());
   SendResultEvents("Completed " + std::to_string(stars) + " stars");
   OnShowResult.Raise(true, stars);
 }

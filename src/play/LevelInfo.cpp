@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/platform/RecordReader.h"
 #include "play/ServiceSeams.h"
+#include "services/GameServicesManager.h"
 #include "rewards/RouletteManager.h"
 
 namespace freekick {
@@ -79,7 +80,7 @@ void LevelInfo::CompleteLevel(int stars) {
 
   for (const Milestone& milestone : kMilestones) {
     if (milestone.levelId != levelId) continue;
-    if (!milestone.achievement.empty()) ServiceSeams::ReportAchievement(std::string(milestone.achievement));
+    if (!milestone.achievement.empty()) GameServicesManager::Report(std::string(milestone.achievement));
     ServiceSeams::SetStoryToShow(std::string(milestone.story));
   }
 }

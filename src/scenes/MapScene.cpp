@@ -15,12 +15,15 @@
 #include "play/LevelManager.h"
 #include "scenes/CustomizeScreen.h"
 #include "scenes/BannerInset.h"
+#include "quests/QuestHelper.h"
+#include "scenes/MapFlow.h"
 #include "scenes/MapHud.h"
 #include "scenes/MapNodes.h"
 #include "scenes/MapPanels.h"
 #include "scenes/MapQuests.h"
 #include "scenes/MapRoulette.h"
 #include "scenes/MapShop.h"
+#include "scenes/MapServices.h"
 #include "scenes/MetaKit.h"
 #include "scenes/OrientationFit.h"
 #include "scenes/PreGamePanel.h"
@@ -64,17 +67,19 @@ void BuildMapScene(engine::World& world) {
   engine::GameObject& top = MenuCanvas(world, "LoadingCanvas", 30);
   engine::GameObject& loading = BuildLoadingPanel(top);
   engine::GameObject& panels = MenuCanvas(world, "PanelsCanvas", 10);
-  BuildPreGame(panels, loading);
+  PreGameSetter& preGame = BuildPreGame(panels, loading);
   engine::GameObject* settings = nullptr;
   PanelManager& manager = BuildMapPanels(panels, settings);
+  BuildServicesButtons(*settings);
+  engine::GameObject& rating = BuildRatePanel(panels, map);
   BuildMapShop(panels, manager);
-  BuildStoryPanels(MenuCanvas(world, "StoryCanvas", 20));
-  // The quests button sits at the map's right edge, just above the bottom bar; their panel opens under
-  // the other panels, so the pre-game screen the map opens by itself comes first.
-  engine::GameObject& quests = MenuCanvas(world, "QuestsCanvas", 5);
-  BuildMapQuests(quests, map, {-150, kBottomBar + 80});
+  StoryManager& stories = BuildStoryPanels(MenuCanvas(world, "StoryCanvas", 20));
+  // The quests button sits at the map's right edge, above the first stage's banner; their panel opens
+  // under the other panels, so the pre-game screen the map opens by itself comes first.
+  engine::GameObject& questsCanvas = MenuCanvas(world, "QuestsCanvas", 5);
+  QuestHelper& quests = BuildMapQuests(questsCanvas, map, {-150, kBottomBar + 330});
   LiftAboveBanner(map, {bars.bottom, world.Find("QuestsButton")});
-  BuildCustomizeScreen(world, map, quests, manager);
+  BuildCustomizeScreen(world, map, questsCanvas, manager);
 
   // Any panel the player must deal with first keeps the map from opening a level by itself.
   scroll.dontOpenWithThisPanels = {
@@ -90,6 +95,12 @@ void BuildMapScene(engine::World& world) {
   BuildMapRoulette(map, manager, *bars.ticketsCounter);
   bars.settings->onClick.Add(settings, [settings] { settings->SetActive(true); });
   Music(world);
+  std::vector<engine::GameObject*> automatic;
+  for (const StoryManager::Story& story : stories.stories) automatic.push_back(story.panel);
+  automatic.insert(automatic.end(), {manager.rouletteMsgPanel, manager.customizeMsgPanel, preGame.panel,
+                                     manager.livesPanel, quests.questPanel, &rating});
+  BuildMapFlow(panels, std::move(automatic), scroll.dontOpenWithThisPanels,
+               {preGame.panel, manager.livesPanel});
 }
 
 }  // namespace freekick
