@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "physics/GoalDetermine.h"
 #include "play/AnimAudience.h"
@@ -24,6 +25,7 @@
 #include "play/GameManager.h"
 #include "play/GoalAudio.h"
 #include "play/GoalKeeperSetter.h"
+#include "play/HideGoalKeeper.h"
 #include "play/LevelManager.h"
 #include "play/ShakeGO.h"
 #include "play/StadioSetter.h"
@@ -324,6 +326,32 @@ TEST_F(DressingTest, APressAndReleaseWithoutMovingLeavesNoSwipeLine) {
   frame(false, {140, 220});
   EXPECT_EQ(line->positionCount(), 0);
   engine::Input::Reset();
+}
+
+}  // namespace
+}  // namespace freekick
+
+namespace freekick {
+namespace {
+
+TEST_F(DressingTest, AnEmptyGoalLevelHidesTheKeeperAndItsCollidersForTheScene) {
+  for (const bool hide : {false, true}) {
+    level.hideGoalKeeper = hide;
+    engine::MeshRenderer* body = nullptr;
+    engine::GameObject* limb = nullptr;
+    {
+      engine::World::BuildScope scope(world);
+      engine::GameObject& keeper = world.CreateGameObject("GoalKeeper");
+      body = &keeper.AddComponent<engine::MeshRenderer>();
+      limb = &world.CreateGameObject("Limb", &keeper.transform());
+      auto& hider = keeper.AddComponent<HideGoalKeeper>();
+      hider.renderers = {body};
+      hider.colliders = {limb};
+    }
+    Seconds(1);
+    EXPECT_EQ(body->enabled(), !hide);
+    EXPECT_EQ(limb->activeSelf(), !hide);
+  }
 }
 
 }  // namespace
