@@ -4,8 +4,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/TrailRenderer.h"
 #include "physics/PlayInputs.h"
 #include "play/DrawLine.h"
+#include "play/DrawTrail.h"
 #include "play/LaserFromCam.h"
 #include "play/ShakeGO.h"
 
@@ -26,6 +28,17 @@ void BuildPlayAids(engine::World& world) {
   draw.startWidth = 0.004f;
   draw.endWidth = 0.03f;
   draw.zDistance = 0.4f;
+
+  // A short fading streak just behind the finger, on the camera's near plane.
+  engine::GameObject& streak = world.CreateGameObject("SwipeTrail");
+  auto& trail = streak.AddComponent<engine::TrailRenderer>();
+  trail.SetMaterial(engine::Material::Additive({1, 1, 1, 0.8f}));
+  trail.SetTime(0.2f);
+  trail.SetStartWidth(0.006f);
+  trail.SetEndWidth(0);
+  trail.SetStartColor({1, 0.95f, 0.6f, 0.8f});
+  trail.SetEndColor({1, 1, 1, 0});
+  streak.AddComponent<DrawTrail>().thisCamera = camera;
 
   engine::GameObject& laser = world.CreateGameObject("LaserFromCam");
   auto& aim = laser.AddComponent<LaserFromCam>();

@@ -6,7 +6,7 @@ class World;
 
 namespace freekick {
 
-// The aids around the swipe: the swipe line following the finger, the aim point the precision mode
+// The aids around the swipe: the swipe line and trail following the finger, the aim point the precision mode
 // steers toward, and the camera's shake on every goal.
 void BuildPlayAids(engine::World& world);
 

@@ -22,10 +22,12 @@
 #include "play/AudienceAudio.h"
 #include "play/ChangeFences.h"
 #include "play/DrawLine.h"
+#include "play/DrawTrail.h"
 #include "play/GameManager.h"
 #include "play/GoalAudio.h"
 #include "play/GoalKeeperSetter.h"
 #include "play/HideGoalKeeper.h"
+#include "play/HideInPlatform.h"
 #include "play/LevelManager.h"
 #include "play/ShakeGO.h"
 #include "play/StadioSetter.h"
@@ -352,6 +354,59 @@ TEST_F(DressingTest, AnEmptyGoalLevelHidesTheKeeperAndItsCollidersForTheScene) {
     EXPECT_EQ(body->enabled(), !hide);
     EXPECT_EQ(limb->activeSelf(), !hide);
   }
+}
+
+}  // namespace
+}  // namespace freekick
+
+namespace freekick {
+namespace {
+
+// The trail's object follows the finger through every sample while it is held; a release forgets the
+// swipe, so the next one starts at its own first point.
+TEST_F(DressingTest, SwipeTrailFollowsTheHeldFingerAndStartsAfreshEachSwipe) {
+  DrawTrail* trail = nullptr;
+  {
+    engine::World::BuildScope scope(world);
+    auto& cam = world.CreateGameObject("Camera").AddComponent<engine::Camera>();
+    trail = &world.CreateGameObject("SwipeTrail").AddComponent<DrawTrail>();
+    trail->thisCamera = &cam;
+  }
+  const auto frame = [&](bool down, engine::Vector2 at) {
+    engine::Input::FeedPointer(down, at);
+    engine::Input::BeginFrame();
+    world.Step(1.0 / 60);
+  };
+  frame(true, {100, 100});
+  const engine::Vector3 first = trail->transform().position();
+  frame(true, {200, 300});
+  EXPECT_EQ(trail->lineCount, 2);
+  EXPECT_GT(trail->transform().position().x, first.x);
+  EXPECT_GT(trail->transform().position().y, first.y);
+  frame(false, {200, 300});
+  EXPECT_TRUE(trail->linePoints.empty());
+  EXPECT_EQ(trail->lineCount, 0);
+  engine::Input::Reset();
+}
+
+TEST_F(DressingTest, OnAndroidAnObjectMarkedAndroidIsRemovedAndOneMarkedIosStays) {
+  const bool was = HideInPlatform::onAndroid;
+  for (const bool android : {false, true}) {
+    HideInPlatform::onAndroid = android;
+    engine::GameObject* forAndroid = nullptr;
+    engine::GameObject* forIos = nullptr;
+    {
+      engine::World::BuildScope scope(world);
+      forAndroid = &world.CreateGameObject("AndroidOnly");
+      forAndroid->AddComponent<HideInPlatform>().platform = HideInPlatform::platforms::Android;
+      forIos = &world.CreateGameObject("IosOnly");
+      forIos->AddComponent<HideInPlatform>().platform = HideInPlatform::platforms::iOS;
+    }
+    world.Step(1.0 / 60);
+    EXPECT_EQ(forAndroid->activeSelf(), !android);
+    EXPECT_TRUE(forIos->activeSelf());
+  }
+  HideInPlatform::onAndroid = was;
 }
 
 }  // namespace
