@@ -5,6 +5,7 @@
 
 #include "ads/Adman.h"
 #include "core/SentencesReader.h"
+#include "core/SerializationManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -185,8 +186,11 @@ void HudSetter::ShowWin() {
   ShowRewardLine(rewardHC, currentLevel->hardCoins, first ? currentLevel->hardCoins : 0);
   ShowRewardLine(rewardTickets, currentLevel->tickets, first ? currentLevel->tickets : 0);
 
-  currentLevel->CompleteLevel(stars);
-  GameServicesManager::Submit("rank", GameManager::currentScore());
+  {
+    const SerializationManager::Batch booking;
+    currentLevel->CompleteLevel(stars);
+    GameServicesManager::Submit("rank", GameManager::currentScore());
+  }
   SendResultEvents("Completed " + std::to_string(stars) + " stars");
   OnShowResult.Raise(true, stars);
 }

@@ -68,12 +68,14 @@ bool LevelInfo::isEvent() const {
 }
 
 void LevelInfo::CompleteLevel(int stars) {
+  const SerializationManager::Batch booking;
   const int coinReward = CoinReward();
   // No star stored yet also means the rewards were never paid.
+  // A reward of nothing is not booked: it would only write a value that did not change.
   if (starAmount() <= 0) {
-    GuiManager::SetCoins(GuiManager::coins() + coinReward);
-    GuiManager::SetHardCoins(GuiManager::hardCoins() + hardCoins);
-    RouletteManager::SetTickets(RouletteManager::tickets() + tickets);
+    if (coinReward != 0) GuiManager::SetCoins(GuiManager::coins() + coinReward);
+    if (hardCoins != 0) GuiManager::SetHardCoins(GuiManager::hardCoins() + hardCoins);
+    if (tickets != 0) RouletteManager::SetTickets(RouletteManager::tickets() + tickets);
   }
   if (starAmount() < stars) SetStarAmount(stars);
   for (LevelInfo* level : unlockLevels) level->SetUnlock(true);
