@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Material.h"
+#include "play/CosmeticRandom.h"
 
 namespace freekick {
 
@@ -17,7 +18,7 @@ void ChangeFences::SetCurrentFence(int index) {
 
 void ChangeFences::Start() {
   if (offsets.empty()) return;
-  SetCurrentFence(engine::Random::Range(0, static_cast<int>(offsets.size())));
+  SetCurrentFence(CosmeticRandom::Range(0, static_cast<int>(offsets.size())));
   if (mat) mat->SetMainTextureOffset({0, offsets[static_cast<size_t>(currentFence_)]});
   StartCoroutine(Loop());
 }

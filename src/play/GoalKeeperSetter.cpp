@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Material.h"
+#include "play/CosmeticRandom.h"
 #include "play/LevelManager.h"
 
 namespace freekick {
@@ -24,12 +25,12 @@ void GoalKeeperSetter::Start() {
   if (!level) return;
   const int count = static_cast<int>(wearSkins.size());
   currentGoalKeeperWear =
-      level->randomGoalKeeperWear ? engine::Random::Range(0, count) : level->goalKeeperWear;
+      level->randomGoalKeeperWear ? CosmeticRandom::Range(0, count) : level->goalKeeperWear;
   if (Valid(currentGoalKeeperWear)) {
     Put(wearGoalKeeperMat, wearSkins, currentGoalKeeperWear);
     Put(glovesMat, glovesSkins, currentGoalKeeperWear);
   }
-  currentWallWear = level->randomWallWear ? engine::Random::Range(0, count) : level->wallWear;
+  currentWallWear = level->randomWallWear ? CosmeticRandom::Range(0, count) : level->wallWear;
   if (Valid(currentWallWear)) {
     Put(wearWallMat, wearSkins, currentWallWear);
     Put(flagMat, flagSkins, currentWallWear);
