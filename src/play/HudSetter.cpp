@@ -17,8 +17,8 @@
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
 #include "play/ServiceSeams.h"
-#include "services/AnalyticsManager.h"
 #include "services/GameServicesManager.h"
+#include "services/AnalyticsManager.h"
 
 namespace freekick {
 namespace {
@@ -130,8 +130,7 @@ void HudSetter::Finish() {
     return;
   }
   // Without a continue panel in the scene an offer could never be answered: the attempt is lost.
-  if (!(Adman::instance && Adman::instance->CheckRewardedAdIsReady()) || extra || currentLevel->isEvent() ||
-      !extraRewardPanel) {
+  if (!(Adman::instance && Adman::instance->CheckRewardedAdIsReady()) || extra || currentLevel->isEvent() || !extraRewardPanel) {
     ShowLose();
     return;
   }

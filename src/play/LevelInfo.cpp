@@ -9,8 +9,8 @@
 #include "engine/core/Math.h"
 #include "engine/platform/RecordReader.h"
 #include "play/ServiceSeams.h"
-#include "rewards/RouletteManager.h"
 #include "services/GameServicesManager.h"
+#include "rewards/RouletteManager.h"
 
 namespace freekick {
 namespace {
