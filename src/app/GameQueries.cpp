@@ -2,6 +2,7 @@
 
 #include "app/AdsQueries.h"
 #include "app/CoreQueries.h"
+#include "app/DressingQueries.h"
 #include "app/PhysicsQueries.h"
 #include "app/PlayQueries.h"
 #include "app/QuestQueries.h"
@@ -22,6 +23,7 @@ void RegisterGameQueries() {
   RegisterUiQueries();
   RegisterQuestQueries();
   RegisterRouletteQueries();
+  RegisterDressingQueries();
   RegisterShopQueries();
   RegisterAdsQueries();
   RegisterScreenQueries();

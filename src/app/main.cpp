@@ -1,3 +1,4 @@
+#include <chrono>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -80,7 +81,8 @@ int main(int argc, char** argv) {
   // A replay steps its frames as the headless run that made it did.
   if (replay && window) backend = std::make_unique<freekick::FixedStepBackend>(std::move(backend), 1.0 / 60.0);
   engine::App app(std::move(backend));
-  if (app.headless()) app.world().System<engine::WebSystem>().PaceWhilePending(std::chrono::microseconds(16'667));
+  if (app.headless())
+    app.world().System<engine::WebSystem>().PaceWhilePending(std::chrono::microseconds(16'667));
 
   if (!options.bot.empty()) {
     freekick::BotOptions bot;
@@ -135,8 +137,16 @@ int main(int argc, char** argv) {
     }
     engine::SceneManager::LoadScene(scene);
   }
+  const auto started = std::chrono::steady_clock::now();
+  int ran = 0;
   for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
     if (!app.RunFrame()) break;
+    ++ran;
+  }
+  // The windowed frame rate, for measuring a scene's cost on a real GL.
+  if (window) {
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    engine::Log::Infof("{} frames in {:.2f} s: {:.1f} frames per second", ran, seconds, ran / seconds);
   }
   // A screenshot that was asked for and not written is a failed run.
   return window && !options.screenshot.empty() && !window->screenshotWritten() ? 1 : 0;

@@ -13,6 +13,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TextureGenerator.h"
 #include "play/BallSetter.h"
+#include "scenes/BallEffects.h"
 #include "scenes/OutfitModels.h"
 #include "scenes/PropBuilder.h"
 #include "shop/CamPointsManager.h"
@@ -46,23 +47,6 @@ constexpr Viewpoint kViewpoints[SelectionManager::kKinds] = {
     {{0.0f, 0.95f, -2.6f}, {0, 0.7f, 0}},           {{0.0f, 1.75f, -2.1f}, {0, 1.55f, 0}},
 };
 
-GameObject& Effect(engine::World& world, GameObject& ball, const char* name, Color from, Color to,
-                   float speed, float size) {
-  GameObject& fx = world.CreateGameObject(name, &ball.transform());
-  auto& ps = fx.AddComponent<engine::ParticleSystem>();
-  ps.SetMaterial(Material::Additive(Color::White(), engine::TextureGenerator::SoftDot()));
-  ps.settings.startColor = from;
-  ps.settings.endColor = to;
-  ps.settings.startSpeed = speed;
-  ps.settings.startSize = size;
-  ps.settings.endSize = size * 0.3f;
-  ps.settings.startLifetime = 0.8f;
-  ps.settings.emissionRate = 60;
-  ps.settings.shape = engine::ParticleSystem::Shape::Sphere;
-  ps.settings.shapeRadius = 0.13f;
-  return fx;
-}
-
 void BallPreview(engine::World& world, GameObject& root) {
   auto skin = Material::Lit();
   skin->SetSpecular(0.4f);
@@ -72,13 +56,7 @@ void BallPreview(engine::World& world, GameObject& root) {
   setter.mats = {skin};
   // The preview follows the browsed ball; the handler goes with the ball.
   SelectionManager::OnChangeBall.Add(&setter, &BallSetter::SetBallSkin);
-  auto& fx = ball.AddComponent<FxParticleSetter>();
-  fx.fxs = {&world.CreateGameObject("FxNone", &ball.transform()),
-            &Effect(world, ball, "FxFire", {1, 0.7f, 0.2f, 1}, {1, 0.1f, 0, 0}, 0.5f, 0.12f),
-            &Effect(world, ball, "FxGhost", {0.85f, 0.9f, 1, 0.5f}, {0.6f, 0.7f, 1, 0}, 0.2f, 0.2f),
-            &Effect(world, ball, "FxIce", {0.6f, 0.9f, 1, 1}, {0.3f, 0.6f, 1, 0}, 0.3f, 0.08f),
-            &Effect(world, ball, "FxLight", {1, 1, 0.7f, 1}, {1, 0.9f, 0.3f, 0}, 0.6f, 0.1f),
-            &Effect(world, ball, "FxGamma", {0.4f, 1, 0.4f, 1}, {0.1f, 0.9f, 0.2f, 0}, 0.4f, 0.1f)};
+  BuildBallEffects(world, ball);
 }
 
 // A ring of nine boot displays behind the kicker, turning a step with the screen's arrows.

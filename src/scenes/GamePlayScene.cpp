@@ -3,6 +3,7 @@
 #include "core/SettingsManager.h"
 #include "engine/core/Engine.h"
 #include "physics/PlayInputs.h"
+#include "physics/ShotSounds.h"
 #include "physics/SoundManager.h"
 #include "play/LevelManager.h"
 #include "scenes/DemoShooter.h"
@@ -37,6 +38,7 @@ void BuildGamePlayScene(engine::World& world) {
   gameplay::BuildCameraRig(world);
   // The boot scene's sound manager lives across scenes; a play scene loaded on its own makes one.
   if (!SoundManager::share) world.CreateGameObject("SoundManager").AddComponent<SoundManager>();
+  world.CreateGameObject("ShotSounds").AddComponent<ShotSounds>();
   // A level chosen on the map is played by its rules; a scene opened without one (the physics' own
   // tests and scenarios, the free-kick demo) keeps taking practice turns.
   if (LevelManager::currentLevel) {

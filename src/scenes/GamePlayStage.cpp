@@ -7,13 +7,15 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/TextureGenerator.h"
+#include "engine/render/Texture.h"
 #include "physics/CameraManager.h"
 #include "physics/SlowMotion.h"
 #include "physics/Wall.h"
+#include "play/ChangeFences.h"
 #include "scenes/FigureBuilder.h"
 #include "scenes/GamePlayLayout.h"
 #include "scenes/GamePlayParts.h"
+#include "scenes/PlayStadium.h"
 #include "scenes/PropBuilder.h"
 #include "scenes/SceneTextures.h"
 
@@ -47,18 +49,14 @@ void Markings(engine::World& world, engine::Transform* parent) {
                       engine::Material::Lit(engine::Color::White()));
 }
 
-void Stands(engine::World& world, engine::Transform* parent) {
-  auto boards = engine::Material::Lit(
-      engine::Color::White(),
-      engine::TextureGenerator::Stripes(4, 32, 2, {0.1f, 0.2f, 0.6f, 1}, {0.9f, 0.9f, 0.95f, 1}));
-  PropBuilder::SolidBox(world, "Boards", parent, {0, 0.45f, 4.5f}, {40, 0.9f, 0.2f}, boards);
-  auto stand = engine::Material::Lit({0.30f, 0.33f, 0.40f, 1});
-  PropBuilder::Visual(world, "StandBehind", parent, {0, 4.0f, 12.0f}, engine::MeshBuilder::Box({80, 8, 4}),
-                      stand);
-  for (const float side : {-1.0f, 1.0f}) {
-    PropBuilder::Visual(world, "StandSide", parent, {side * 40.0f, 4.0f, -20.0f},
-                        engine::MeshBuilder::Box({4, 8, 70}), stand);
-  }
+// The advertising boards along the goal line, changing their advert every few seconds.
+void Boards(engine::World& world, engine::Transform* parent) {
+  auto boards =
+      engine::Material::Unlit(engine::Color::White(), engine::Texture::Load("Textures/Stadium/boards"));
+  // Six adverts across the 40 m, one advert's height of the strip.
+  boards->SetMainTextureScale({6, 0.153f});
+  auto& board = PropBuilder::SolidBox(world, "Boards", parent, {0, 0.45f, 4.5f}, {40, 0.9f, 0.2f}, boards);
+  board.AddComponent<ChangeFences>().mat = boards;
 }
 
 }  // namespace
@@ -74,7 +72,8 @@ void BuildPitch(engine::World& world) {
   ground.transform().SetLocalPosition({0, -0.5f, -20});
   ground.AddComponent<engine::BoxCollider>().SetSize({kPitchSize, 1.0f, kPitchSize});
   Markings(world, &pitch.transform());
-  Stands(world, &pitch.transform());
+  Boards(world, &pitch.transform());
+  BuildStadiums(world, &pitch.transform());
 
   engine::GameObject& sun = world.CreateGameObject("Directional Light");
   sun.transform().SetEulerAngles({50, -30, 0});

@@ -1,6 +1,7 @@
 #include "scenes/MapPanels.h"
 
 #include "core/SettingsManager.h"
+#include "core/TryPrecisionMode.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -155,6 +156,11 @@ GameObject& SettingsPanel(GameObject& canvas) {
   settings.musicToggle->onValueChanged.Add(&settings, [&settings](bool) { settings.ChangeMusic(); });
   settings.fxToggle->onValueChanged.Add(&settings, [&settings](bool) { settings.ChangeFx(); });
   settings.precisionToggle->onValueChanged.Add(&settings, [&settings](bool) { settings.ChangeMode(); });
+  // The one-tap offer, for a player who has not found the toggle; gone once taken.
+  engine::Button& tryIt = ui::SlicedButton(*w.body, "TryPrecisionMode", "green", Phrase::Text(88),
+                                           {0.5f, 0.5f}, {520, 110}, {0, -250});
+  tryIt.BindOperation(tryIt.gameObject().AddComponent<TryPrecisionMode>(), "ChangeMode");
+  if (SettingsManager::precisionMode()) tryIt.gameObject().SetActive(false);
   BuildAdmanPanel(canvas, *w.body);
   return *w.root;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ads/OnEnableShowAd.h"
+#include "core/FxSetter.h"
 #include "core/MuteControl.h"
 #include "core/Sentences.h"
 #include "engine/audio/AudioClip.h"
@@ -19,6 +20,7 @@
 #include "physics/Shoot.h"
 #include "play/ClockInGame.h"
 #include "play/DistanceSetter.h"
+#include "play/FingerHelp.h"
 #include "play/HudSetter.h"
 #include "play/PlusScore.h"
 #include "play/StarSound.h"
@@ -32,6 +34,7 @@
 #include "scenes/PopUpAnimation.h"
 #include "scenes/ResultReveal.h"
 #include "scenes/RowLayout.h"
+#include "scenes/SwipeHintMotion.h"
 #include "scenes/UiKit.h"
 
 namespace freekick {
@@ -205,8 +208,12 @@ HudSetter& BuildPlayHud(engine::World& world, ClockInGame& clock, engine::Animat
   distance.AddComponent<DistanceSetter>();
 
   GameObject& control = ui::Element(canvas, "ShotControl", {0.64f, 0.17f}, {180, 180});
-  Icon(control, "UI/finger").SetColor({1, 1, 1, 0.8f});
   control.SetActive(false);
+  // The swipe hint shows within the control, and only until the first goal ever.
+  GameObject& finger = ui::Element(control, "FingerHelp", {0.5f, 0.5f}, {180, 180});
+  Icon(finger, "UI/finger").SetColor({1, 1, 1, 0.8f});
+  finger.AddComponent<SwipeHintMotion>();
+  canvas.AddComponent<FingerHelp>().finger = &finger;
   auto& mute = root.AddComponent<MuteControl>();
   mute.control = &control;
   mute.anim = &kicker;
@@ -247,6 +254,11 @@ HudSetter& BuildPlayHud(engine::World& world, ClockInGame& clock, engine::Animat
   sounds.good->SetClip(engine::AudioClip::Load("Sound/star_good"));
   sounds.evil = &ui::Element(canvas, "StarBad", {0.5f, 0.5f}, {1, 1}).AddComponent<engine::AudioSource>();
   sounds.evil->SetClip(engine::AudioClip::Load("Sound/star_bad"));
+  // Heard only as the stars appear, and only with sound effects on.
+  for (engine::AudioSource* star : {sounds.good, sounds.evil}) {
+    star->SetPlayOnAwake(false);
+    star->gameObject().AddComponent<FxSetter>();
+  }
   auto& reveal = win.AddComponent<ResultReveal>();
   reveal.stars = hud.starsWin;
   reveal.rewards = {hud.rewardSC, hud.rewardHC, hud.rewardTickets};

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FxSetter.h"
 #include "core/SentencesReader.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
@@ -35,14 +36,22 @@
 #include "play/TriggerShot.h"
 #include "quests/QuestPopup.h"
 #include "quests/QuestReporter.h"
+#include "scenes/BallEffects.h"
 #include "scenes/DemoShooter.h"
 #include "scenes/FigureBuilder.h"
+#include "scenes/FollowSkeleton.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/KickerAnimations.h"
+#include "scenes/OutfitModels.h"
 #include "scenes/PingPong.h"
+#include "scenes/PlayAids.h"
+#include "scenes/PlayDressing.h"
 #include "scenes/PlayEffects.h"
 #include "scenes/PlayHud.h"
+#include "scenes/PlaySound.h"
+#include "scenes/PropBuilder.h"
 #include "scenes/UiKit.h"
+#include "shop/SoccerPlayerSetter.h"
 
 namespace freekick {
 namespace {
@@ -75,6 +84,7 @@ GameObject& Target(engine::World& world, const std::string& name, engine::Transf
   collider.SetDirection(1);
   board.AddComponent<engine::AudioSource>().SetClip(
       engine::AudioClip::Load("Sound/ball_hit_goal_extra_signal"));
+  board.AddComponent<FxSetter>();
   auto& diana = board.AddComponent<DianaScore>();
   diana.score = score;
   diana.fxPrefab = gameplay::TargetHit;
@@ -115,6 +125,16 @@ engine::Animator& BuildKicker(engine::World& world) {
   animator.SetController(KickerAnimations::Kicker());
   figure.root->AddComponent<AnimController>().delay = kKickHold;
   figure.root->AddComponent<AnimEvents>();
+  // What shows is the worn outfit, moved by the plain figure's animated joints.
+  for (engine::MeshRenderer* part : figure.renderers) part->SetEnabled(false);
+  auto& dresser = figure.root->AddComponent<SoccerPlayerSetter>();
+  GameObject& outfit = BuildOutfitFigure(world, "KickerOutfit", &figure.root->transform(), dresser);
+  dresser.SkinSet();
+  GameObject& hair = PropBuilder::Visual(world, "Hair", &outfit.transform(), {0, 1.70f, 0.015f},
+                                         engine::MeshBuilder::Sphere(0.122f, 16, 10),
+                                         engine::Material::Lit({0.16f, 0.1f, 0.06f, 1}));
+  hair.transform().SetLocalScale({1, 0.62f, 1.02f});
+  FollowSkeleton::Rig(outfit, figure);
   if (auto* camera = world.FindObjectOfType<CameraManager>(true))
     camera->figures.push_back(&figure.root->transform());
   return animator;
@@ -153,6 +173,8 @@ void DressBall(engine::World& world) {
   auto& setter = mesh->gameObject().AddComponent<BallSetter>();
   if (mesh->material()) setter.mats = {mesh->material()};
   mesh->gameObject().AddComponent<BallTurn>();
+  // The worn ball's effect travels with the ball, not with its rolling skin.
+  BuildBallEffects(world, shoot->_ball->gameObject());
 }
 
 }  // namespace
@@ -182,21 +204,28 @@ void BuildPlayLayer(engine::World& world) {
   DressBall(world);
 
   BuildPlayHud(world, clock, kicker);
-  gameplay::BuildGoalFx(world);
+  GameObject& goalFx = gameplay::BuildGoalFx(world);
+  BuildPlayDressing(world);
+  BuildPlaySound(world, goalFx);
+  BuildPlayAids(world);
 
   // Quests hear each shot after the rules have scored it; their pop-up sits under the HUD's panels.
   world.CreateGameObject("QuestReporter").AddComponent<QuestReporter>();
   BuildQuestPopup(ui::Canvas(world, "QuestCanvas", 5));
 }
 
-void BuildDemoLevelScene(engine::World& world) {
+void BuildDemoLevelScene(engine::World& world, const char* levelId) {
   engine::World::BuildScope scope(world);
-  LevelManager::currentLevel = LevelManager::Find("Level000");
+  LevelManager::currentLevel = LevelManager::Find(levelId);
   BuildGamePlayScene(world);
   auto& shooter = world.CreateGameObject("DemoShooter").AddComponent<DemoShooter>();
   // After the kicker's run-up and hold.
   shooter.delay = 2.2f;
   shooter.swipes = {{{0.5f, 0.1f}, {0.61f, 0.52f}}, {{0.5f, 0.1f}, {0.39f, 0.52f}}};
+}
+
+void BuildDemoLevelScene(engine::World& world) {
+  BuildDemoLevelScene(world, "Level000");
 }
 
 }  // namespace freekick

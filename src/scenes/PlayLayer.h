@@ -13,5 +13,7 @@ void BuildPlayLayer(engine::World& world);
 
 // The first level played by itself, for looking at it: three shots under the bar win it.
 void BuildDemoLevelScene(engine::World& world);
+// The demo level's shots on a given level, to see its stadium.
+void BuildDemoLevelScene(engine::World& world, const char* levelId);
 
 }  // namespace freekick

@@ -1,5 +1,7 @@
 #include "scenes/Scenes.h"
 
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "meta/RewardMsg.h"
 #include "play/ServiceSeams.h"
@@ -25,7 +27,14 @@ void RegisterScenes() {
   engine::SceneManager::Register("DemoRender", -1, BuildDemoRenderScene);
   engine::SceneManager::Register("DemoSdk", -1, BuildDemoSdkScene);
   engine::SceneManager::Register("DemoFreeKick", -1, BuildDemoFreeKickScene);
-  engine::SceneManager::Register("DemoLevel", -1, BuildDemoLevelScene);
+  engine::SceneManager::Register("DemoLevel", -1, [](engine::World& w) { BuildDemoLevelScene(w); });
+  // One level in each stadium.
+  const char* stadiumLevels[] = {"Level000", "Level015", "Level030", "Level045"};
+  for (int i = 0; i < 4; ++i) {
+    const char* level = stadiumLevels[i];
+    engine::SceneManager::Register("DemoStadium" + std::to_string(i), -1,
+                                   [level](engine::World& w) { BuildDemoLevelScene(w, level); });
+  }
   engine::SceneManager::Register("DemoQuests", -1, BuildDemoQuestsScene);
   engine::SceneManager::Register("DemoRoulette", -1, BuildDemoRouletteScene);
   engine::SceneManager::Register("DemoMiniRoulette", -1, BuildDemoMiniRouletteScene);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/GuiManager.h"
-#include "play/PlayFixture.h"
 #include "engine/core/World.h"
 #include "engine/sdk/Services.h"
+#include "play/PlayFixture.h"
 #include "rewards/RouletteManager.h"
 #include "services/GameServicesManager.h"
 #include "services/RecordingGameServices.h"

@@ -29,10 +29,16 @@ size_t AudioSystem::PlayCount(std::string_view clipName) const {
   return std::count_if(log_.begin(), log_.end(), [&](const PlayRecord& r) { return r.clip == clipName; });
 }
 
+size_t AudioSystem::TotalPlays(std::string_view clipName) const {
+  const auto it = totals_.find(clipName);
+  return it == totals_.end() ? 0 : it->second;
+}
+
 VoiceId AudioSystem::Start(const AudioClip& clip, bool loop, float volume, PlayRecord record) {
   const VoiceId voice = ++nextVoice_;
   record.started = backend_->Start(voice, clip, loop, volume);
   record.time = now();
+  ++totals_[record.clip];
   log_.push_back(std::move(record));
   if (log_.size() > kPlayLogSize) log_.pop_front();
   return voice;

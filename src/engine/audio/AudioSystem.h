@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -41,6 +42,9 @@ class AudioSystem : public WorldSystem {
   void ClearPlayLog() { log_.clear(); }
   // How many plays of the clip (by name) the log holds.
   size_t PlayCount(std::string_view clipName) const;
+  // How many times the clip (by name) has played since this system was made; unlike the log, never
+  // forgets.
+  size_t TotalPlays(std::string_view clipName) const;
   double now() const;
 
   // Used by AudioSource.
@@ -55,6 +59,7 @@ class AudioSystem : public WorldSystem {
   std::unique_ptr<AudioBackend> backend_;
   VoiceId nextVoice_ = 0;
   std::deque<PlayRecord> log_;
+  std::map<std::string, size_t, std::less<>> totals_;
 };
 
 }  // namespace engine
