@@ -13,8 +13,9 @@
 #include "meta/ScrollSetter.h"
 #include "meta/StoryManager.h"
 #include "play/LevelManager.h"
-#include "scenes/CustomizeScreen.h"
 #include "scenes/BannerInset.h"
+#include "scenes/CustomizeScreen.h"
+#include "scenes/MapGifts.h"
 #include "scenes/MapHud.h"
 #include "scenes/MapNodes.h"
 #include "scenes/MapPanels.h"
@@ -73,7 +74,9 @@ void BuildMapScene(engine::World& world) {
   // the other panels, so the pre-game screen the map opens by itself comes first.
   engine::GameObject& quests = MenuCanvas(world, "QuestsCanvas", 5);
   BuildMapQuests(quests, map, {-150, kBottomBar + 80});
-  LiftAboveBanner(map, {bars.bottom, world.Find("QuestsButton")});
+  // Above the roulette button at the left edge.
+  engine::GameObject& gifts = BuildMapGifts(map, {110, kBottomBar + 370});
+  LiftAboveBanner(map, {bars.bottom, world.Find("QuestsButton"), &gifts});
   BuildCustomizeScreen(world, map, quests, manager);
 
   // Any panel the player must deal with first keeps the map from opening a level by itself.

@@ -143,6 +143,11 @@ void ResultParts(GameObject& window, const std::string& prefix, std::vector<engi
 
 }  // namespace
 
+GameObject& BuildPlayWindow(GameObject& canvas, const std::string& name, int titlePhrase,
+                            const std::string& title) {
+  return Window(canvas, name, titlePhrase, title);
+}
+
 HudSetter& BuildPlayHud(engine::World& world, ClockInGame& clock, engine::Animator& kicker) {
   GameObject& canvas = ui::Canvas(world, "HudCanvas", 10);
   GameObject& root = world.CreateGameObject("Hud");

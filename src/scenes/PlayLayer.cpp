@@ -40,6 +40,7 @@
 #include "scenes/KickerAnimations.h"
 #include "scenes/PingPong.h"
 #include "scenes/PlayHud.h"
+#include "scenes/PlayOffers.h"
 #include "scenes/UiKit.h"
 
 namespace freekick {
@@ -175,7 +176,8 @@ void BuildPlayLayer(engine::World& world) {
   BuildWallJumpZones(world);
   DressBall(world);
 
-  BuildPlayHud(world, clock, kicker);
+  HudSetter& hud = BuildPlayHud(world, clock, kicker);
+  BuildPlayOffers(world, hud, *rules.GetComponent<GameManager>());
 
   // Quests hear each shot after the rules have scored it; their pop-up sits under the HUD's panels.
   world.CreateGameObject("QuestReporter").AddComponent<QuestReporter>();
