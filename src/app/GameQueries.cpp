@@ -8,6 +8,7 @@
 #include "app/RouletteQueries.h"
 #include "app/ScenarioRunner.h"
 #include "app/ShopQueries.h"
+#include "app/ScreenQueries.h"
 #include "app/UiQueries.h"
 
 namespace freekick {
@@ -22,6 +23,7 @@ void RegisterGameQueries() {
   RegisterRouletteQueries();
   RegisterShopQueries();
   RegisterAdsQueries();
+  RegisterScreenQueries();
 }
 
 }  // namespace freekick

@@ -1,5 +1,7 @@
 #include "app/PhysicsQueries.h"
 
+#include <cmath>
+#include <iomanip>
 #include <sstream>
 
 #include "app/ScenarioRunner.h"
@@ -43,6 +45,17 @@ Query Counter(int Tally::*field) {
       false,
       [field](const std::string&) -> std::optional<std::string> { return std::to_string(Counts().*field); },
       {}};
+}
+
+// "X Y Z" to the centimetre; a coordinate that rounds to zero reads 0.00, never -0.00.
+std::string Centimetres(const engine::Vector3& p) {
+  std::ostringstream out;
+  out << std::fixed << std::setprecision(2);
+  for (int axis = 0; axis < 3; ++axis) {
+    if (axis > 0) out << ' ';
+    out << std::round(p[axis] * 100.0f) / 100.0f + 0.0f;
+  }
+  return out.str();
 }
 
 PracticeTurns* Turns() {
@@ -116,6 +129,13 @@ void RegisterPhysicsQueries() {
                  return out.str();
                },
                [](const std::string&, const std::string& value) { return SetSpot(value); }});
+  ScenarioRunner::RegisterQuery("ball", {false,
+                                         [](const std::string&) -> std::optional<std::string> {
+                                           if (!Shoot::share) return std::string("none");
+                                           const engine::Vector3 p = Shoot::share->transform().position();
+                                           return Centimetres(p);
+                                         },
+                                         {}});
   ScenarioRunner::RegisterQuery("keeperLevel", {false,
                                                 [](const std::string&) -> std::optional<std::string> {
                                                   if (!GoalKeeperLevel::share) return std::nullopt;

@@ -256,6 +256,12 @@ std::string ScenarioRunner::Execute(const std::vector<std::string>& t) {
     Swipe(ToPixels(*number(1), *number(2)), ToPixels(*number(3), *number(4)), t.size() == 6 ? *number(5) : 0.15);
     return {};
   }
+  if (cmd == "back") {
+    if (t.size() != 1) return "usage: back";
+    engine::Input::FeedKey(engine::KeyCode::Escape);
+    Frames(1);
+    return {};
+  }
   if (cmd == "set") return Set(t);
   if (cmd == "expect") return Expect(t);
   if (cmd == "dump") return Dump();

@@ -11,9 +11,11 @@ void Sentences::Start() {
 }
 
 engine::Routine Sentences::Translate() {
-  while (!SentencesReader::instance || !SentencesReader::instance->dictLoaded) {
+  while (!SentencesReader::instance ||
+         !(SentencesReader::instance->dictLoaded || SentencesReader::instance->loadFailed)) {
     co_await engine::WaitForEndOfFrame();
   }
+  if (!SentencesReader::instance->dictLoaded) co_return;  // no phrase file: the element keeps its text
   engine::Text* text = GetComponent<engine::Text>();
   if (!text) {
     engine::Log::Warningf("Phrase {} on \"{}\": the object has no text element", idPhrase,

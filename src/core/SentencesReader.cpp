@@ -23,7 +23,11 @@ void SentencesReader::OnDestroy() {
 void SentencesReader::LoadDictionary() {
   std::optional<std::string> text = engine::Assets::LoadText(kAssetPath);
   if (!text) {
-    engine::Log::Errorf("Phrase file \"{}\" cannot be loaded; texts stay untranslated", kAssetPath);
+    // Waiting for a file that will never come would hold the boot screen for ever: announce the
+    // dictionary anyway and let every text keep its fallback.
+    engine::Log::Errorf("Phrase file \"{}\" cannot be loaded; going on with the fallback texts", kAssetPath);
+    loadFailed = true;
+    OnLoadDictionary.Raise();
     return;
   }
   textAsset = std::move(*text);

@@ -23,6 +23,9 @@ class SentencesReader : public engine::Behaviour {
   std::vector<std::string> wordList;  // the phrase lines, indexed by phrase id
   std::string textAsset;
   bool dictLoaded = false;
+  // The phrase file could not be read: the dictionary stays not loaded, but it was announced, so no one
+  // waits for it; texts keep their fallback.
+  bool loadFailed = false;
   int maxLanguageIndex = 0;
 
   // Language -1 is the current language. A phrase id outside the file gives an empty text; a language
@@ -30,7 +33,7 @@ class SentencesReader : public engine::Behaviour {
   std::string Translation(int idPhrase, int language) const;
   // Makes a language current if the file has it; otherwise logs and keeps the current one.
   void ChangeDefaultLanguage(int language);
-  // Reads the phrase file; a missing file leaves the dictionary not loaded.
+  // Reads the phrase file; a missing file leaves the dictionary not loaded (and `loadFailed` set).
   void LoadDictionary();
 
   void Awake() override;

@@ -45,9 +45,9 @@ void SettingsManager::OnEnable() {
 }
 
 void SettingsManager::SetSkin() {
-  if (musicToggle) musicToggle->SetIsOn(music());
-  if (fxToggle) fxToggle->SetIsOn(fx());
-  if (precisionToggle) precisionToggle->SetIsOn(precisionMode());
+  if (musicToggle) musicToggle->SetIsOnWithoutNotify(music());
+  if (fxToggle) fxToggle->SetIsOnWithoutNotify(fx());
+  if (precisionToggle) precisionToggle->SetIsOnWithoutNotify(precisionMode());
 }
 
 void SettingsManager::ChangeMusic() {

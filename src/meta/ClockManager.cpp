@@ -34,13 +34,14 @@ void ClockManager::Start() {
 }
 
 void ClockManager::Update() {
-  const std::optional<LocalClock::TimePoint> started = startedTime();
+  std::optional<LocalClock::TimePoint> started = startedTime();
   if (!started) {
-    // A start that cannot be read stops this countdown for good; nothing here rewrites the player's data.
-    if (!reportedBadStart_)
-      engine::Log::Warning("Countdown " + clockName + ": the stored start time does not parse");
-    reportedBadStart_ = true;
-    return;
+    // A start that cannot be read would stop this countdown for good (lives at 0 would never refill):
+    // it starts again from now instead.
+    engine::Log::Warning("Countdown " + clockName + ": the stored start time does not parse; restarting it");
+    RestartTime();
+    started = startedTime();
+    if (!started) return;
   }
   const std::chrono::seconds elapsed = LocalClock::Now() - *started;
   if (elapsed > totalTime) {

@@ -26,7 +26,8 @@ class ClockManager : public engine::Behaviour {
 
   engine::Event<> OnFinishWait;
 
-  // Reading a countdown that never started starts it now. Nothing when the stored text does not parse.
+  // Reading a countdown that never started starts it now. Nothing when the stored text does not parse
+  // (the frame step then restarts the countdown).
   std::optional<LocalClock::TimePoint> startedTime() const;
   void SetStartedTime(LocalClock::TimePoint value);
   bool notified() const;
@@ -42,7 +43,6 @@ class ClockManager : public engine::Behaviour {
 
  private:
   std::chrono::seconds FieldsLength() const;
-  bool reportedBadStart_ = false;
 };
 
 }  // namespace freekick

@@ -58,7 +58,9 @@ void GoalKeeper::OnFinish(bool, Area) {
 }
 
 void GoalKeeper::PlayIdle() {
-  if (_animator) _animator->Play("idle");
+  if (!_animator) return;
+  _animator->SetBool("catch", false);
+  _animator->Play("idle");
 }
 
 void GoalKeeper::reset() {
@@ -145,7 +147,10 @@ void GoalKeeper::Update() {
 void GoalKeeper::OnCollisionEnter(const engine::Collision& collision) {
   if (!collision.gameObject->CompareTag("Ball")) return;
   _isTouchedTheBall = 0;
-  if (!_isShootEnd) EventBallHitGK.Raise();
+  if (_isShootEnd) return;
+  // The animations close the gloves on the ball: at once when standing, on landing after a dive.
+  if (_animator) _animator->SetBool("catch", true);
+  EventBallHitGK.Raise();
 }
 
 }  // namespace freekick

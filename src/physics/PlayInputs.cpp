@@ -18,6 +18,7 @@ void Nothing() {}
 
 std::function<bool()> PlayInputs::overShoot = No;
 std::function<bool()> PlayInputs::ballIsShot = No;
+std::function<bool()> PlayInputs::kickReady = Yes;
 std::function<bool()> PlayInputs::precisionMode = No;
 std::function<std::optional<engine::Vector3>()> PlayInputs::aimPoint = NoAimPoint;
 std::function<bool()> PlayInputs::fx = Yes;
@@ -26,6 +27,7 @@ std::function<void()> PlayInputs::setLevel = Nothing;
 void PlayInputs::Restore() {
   overShoot = No;
   ballIsShot = No;
+  kickReady = Yes;
   precisionMode = No;
   aimPoint = NoAimPoint;
   fx = Yes;

@@ -17,6 +17,8 @@ struct PlayInputs {
   static std::function<bool()> overShoot;
   // The ball of this turn has left the kick zone.
   static std::function<bool()> ballIsShot;
+  // The kicker's foot has reached the ball (the kick's climax): the ball may leave.
+  static std::function<bool()> kickReady;
   // The player chose the precision control mode.
   static std::function<bool()> precisionMode;
   // The laser sight's aim point, when a sight exists.

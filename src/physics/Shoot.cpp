@@ -1,5 +1,7 @@
 #include "physics/Shoot.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Input.h"
@@ -18,6 +20,9 @@ constexpr float kBallRestHeight = 0.16f;
 constexpr float kShadowHeight = 0.015f;
 constexpr float kTrailSeconds = 1.0f;
 constexpr float kRayLength = 100.0f;
+// A touched ground point nearer than this ahead of the ball, or behind it, or more than 45 degrees
+// off the line to the goal says nothing sound about the aim: the swipe's own direction decides.
+constexpr float kMinAimDepth = 0.25f;
 
 bool StopsTheTurn(const std::string& tag) {
   return tag == "Player" || tag == "Obstacle" || tag == "Net" || tag == "Wall";
@@ -127,13 +132,18 @@ void Shoot::FixedUpdate() {
 
 void Shoot::Update() {
   if (!_isShooting) return;
-  RecordSwipe();
+  // A new touch while a launched ball's swipe replays takes over as live steering where that is
+  // open. Any other touch is recorded: before the launch it must never drop the swipe that is
+  // about to shoot.
+  const bool live = engine::Input::GetMouseButtonDown(0) && simulate && _isShoot && LiveSteeringOpen();
+  if (!live) RecordSwipe();
   if (!simulate && !extraMove) return;
   if (simulate && !extraMove) ReplayStep();
-  if (engine::Input::GetMouseButtonDown(0)) {
-    // A new touch while the swipe replays takes over as live steering.
+  if (live) {
     extraMove = true;
     simulate = false;
+    mousePos.clear();
+    strokeStarts_.clear();
   }
   if (extraMove && LiveSteeringOpen()) LiveInput();
   ApplyFlightRules();
@@ -147,34 +157,49 @@ void Shoot::LateUpdate() {
 }
 
 void Shoot::RecordSwipe() {
-  if (!_enableTouch || _isInTutorial || simulate) return;
+  if (!_enableTouch || _isInTutorial) return;
   const engine::Vector3 pointer = engine::Input::mousePosition();
   if (engine::Input::GetMouseButtonDown(0)) {
-    mousePos.clear();
+    if (!simulate) {
+      mousePos.clear();
+      strokeStarts_.clear();
+      step = 0;
+      extraMove = false;
+    }
+    // A touch while a swipe replays is a stroke of its own, replayed after that swipe.
+    strokeStarts_.push_back(mousePos.size());
     mousePos.push_back(pointer);
-    step = 0;
-    extraMove = false;
-  } else if (engine::Input::GetMouseButton(0)) {
+    recording_ = true;
+  } else if (recording_ && engine::Input::GetMouseButton(0)) {
     mousePos.push_back(pointer);
-  } else if (engine::Input::GetMouseButtonUp(0)) {
-    step = 0;
-    simulate = true;
+  } else if (recording_ && engine::Input::GetMouseButtonUp(0)) {
+    recording_ = false;
+    if (!simulate) {
+      step = 0;
+      simulate = true;
+    }
   }
 }
 
 void Shoot::ReplayStep() {
-  if (step == 0) {
-    if (mousePos.empty()) return;
-    beginPos = _prePos = _curPos = mousePos.front();
-    ++step;
-  } else if (step < static_cast<int>(mousePos.size())) {
-    mouseMove(mousePos[static_cast<size_t>(step)]);
-    ++step;
-  } else {
+  // The ball leaves only once the kicker's foot is at it.
+  if (!_isShoot && !PlayInputs::kickReady()) return;
+  const size_t at = static_cast<size_t>(step);
+  if (at >= mousePos.size()) {
+    if (recording_) return;  // the finger is still drawing the next stroke
     simulate = false;
     step = 0;
     if (_isShoot) extraMove = false;
+    return;
   }
+  // A stroke is replayed once its finger has lifted, like the first.
+  if (recording_ && at >= strokeStarts_.back()) return;
+  if (at == 0 || std::find(strokeStarts_.begin(), strokeStarts_.end(), at) != strokeStarts_.end()) {
+    beginPos = _prePos = _curPos = mousePos[at];
+  } else {
+    mouseMove(mousePos[at]);
+  }
+  ++step;
 }
 
 bool Shoot::LiveSteeringOpen() const {
@@ -231,12 +256,31 @@ void Shoot::Launch(const engine::Vector3& swipe) {
   _isShoot = true;
   engine::Vector3 ground = _hit.point;
   ground.y = 0.0f;
-  const engine::Vector3 n = engine::SafeNormalize(_cachedTrans->InverseTransformPoint(ground));
-  // The lateral speed that makes the ball head for the touched point on the ground.
-  const float vx = _zVelocity * std::tan((std::atan2(n.z, n.x) * -57.29578f + 90.0f) * 0.017453292f);
+  const engine::Vector3 local = _cachedTrans->InverseTransformPoint(ground);
+  float vx = 0.0f;
+  if (local.z >= kMinAimDepth && std::fabs(local.x) <= local.z) {
+    const engine::Vector3 n = engine::SafeNormalize(local);
+    // The lateral speed that makes the ball head for the touched point on the ground.
+    vx = _zVelocity * std::tan((std::atan2(n.z, n.x) * -57.29578f + 90.0f) * 0.017453292f);
+  } else {
+    vx = _zVelocity * SwipeAimRatio(swipe);
+  }
   _ball->SetVelocity(_ballParent->TransformDirection({vx, swipe.y * factorUp, _zVelocity}));
   _ball->SetAngularVelocity({0.0f, vx, 0.0f});
   EventShoot.Raise();
+}
+
+float Shoot::SwipeAimRatio(const engine::Vector3& swipe) const {
+  // The swipe's direction laid on the ground from the ball: the ground point under the ball's screen
+  // point moved one minimum swipe length that way. That point always lies ahead of the ball.
+  engine::Vector3 from = _mainCam->WorldToScreenPoint(_cachedTrans->position());
+  from.z = 0.0f;
+  const engine::Vector3 way = engine::SafeNormalize(engine::Vector3(swipe.x, swipe.y, 0.0f));
+  const engine::Ray ray = _mainCam->ScreenPointToRay(from + way * minDistance);
+  const auto ground = PlaneCrossing(ray.origin, ray.direction, engine::Vec3::zero, engine::Vec3::up);
+  if (!ground) return 0.0f;
+  const engine::Vector3 local = _cachedTrans->InverseTransformPoint(*ground);
+  return std::clamp(local.x / std::max(local.z, kMinAimDepth), -1.0f, 1.0f);
 }
 
 void Shoot::Steer() {

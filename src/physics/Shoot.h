@@ -109,9 +109,17 @@ class Shoot : public engine::Behaviour {
   void ApplyFlightRules();
   bool PullTowardAimPoint();
   void Launch(const engine::Vector3& swipe);
+  // The lateral to forward speed ratio of a launch that follows the swipe's direction on the screen.
+  float SwipeAimRatio(const engine::Vector3& swipe) const;
   void Steer();
   void RestoreTrail();
   engine::Routine DisableTouchAtFrameEnd();
+
+  // Where each stroke of the recording begins: a touch made while a swipe replays is appended as a
+  // stroke of its own, whose first point only sets the swipe's start.
+  std::vector<size_t> strokeStarts_;
+  // The finger that is down is being recorded.
+  bool recording_ = false;
 };
 
 }  // namespace freekick

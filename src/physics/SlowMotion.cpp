@@ -38,6 +38,8 @@ void SlowMotion::eventShoot() {
 }
 
 void SlowMotion::FixedUpdate() {
+  // Even frozen, a physics step comes now and then; the screen that froze play lifts the freeze.
+  if (engine::Time::frozen()) return;
   engine::Time::SetTimeScale(1.0f);
   if (!_slowMotion || !_ball) return;
   if (!_slowMotionActive && glm::distance(_ball->position(), _cachedTrans->position()) < _slowMotionRange) {

@@ -70,8 +70,9 @@ void Wall::setWall(const engine::Vector3& ball) {
   for (size_t i = 0; i < _bodies.size(); ++i) {
     engine::Transform& figure = _bodies[i]->transform();
     const float offset = (static_cast<float>(i) - 1.0f) * kSpacing * side;
-    figure.SetPosition({anchor.x + offset, anchor.y, anchor.z});
-    figure.LookAt({ball.x, anchor.y, ball.z});
+    // On the grass: the anchor's height follows the ball's, which rests above the ground.
+    figure.SetPosition({anchor.x + offset, 0.0f, anchor.z});
+    figure.LookAt({ball.x, 0.0f, ball.z});
     _bodies[i]->SetActive(true);
   }
 }

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "physics/Shoot.h"
+#include "play/AnimEvents.h"
 #include "play/MoveAxis.h"
 
 namespace freekick {
@@ -29,6 +30,7 @@ void AnimController::OnDisable() {
 }
 
 void AnimController::PosToBall() {
+  AnimEvents::climaxReached = false;
   if (Shoot* shoot = Shoot::share) {
     shoot->simulate = false;
     shoot->mousePos.clear();

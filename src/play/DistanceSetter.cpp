@@ -29,8 +29,9 @@ void DistanceSetter::Update() {
 
 void DistanceSetter::SetSkin() {
   if (!Shoot::share || !GoalKeeper::share) return;
-  const float d =
-      std::fabs(Shoot::share->transform().position().z - GoalKeeper::share->transform().position().z);
+  // From the turn's stored spot and the keeper's line: read back through the turned pivot, the same
+  // depth came out a hair either side of a half metre and rounded both ways.
+  const float d = std::fabs(Shoot::share->BallPositionZ() - GoalKeeper::share->_goalKeeperZ);
   distance = d <= 0.0f ? 0.0f : d;
   if (label) label->SetText(std::to_string(engine::Mathf::RoundToInt(distance)) + "m");
 }

@@ -176,8 +176,10 @@ void HudSetter::ShowWin() {
   ShowTargets(starsWin, targetsWin);
   const int stars = StarCount(currentLevel->starLevels, GameManager::currentScore());
 
-  // Shown before the level is booked: a first completion shows what it is about to pay.
-  const bool first = currentLevel->starAmount() <= 0;
+  // Shown before the level is booked: a first completion shows what it is about to pay. The rules
+  // may end one attempt twice; its second screen still shows what the attempt paid.
+  const bool first = currentLevel->starAmount() <= 0 || paidFirstCompletion_;
+  paidFirstCompletion_ = first;
   ShowRewardLine(rewardSC, currentLevel->softCoins, first ? currentLevel->CoinReward() : 0);
   ShowRewardLine(rewardHC, currentLevel->hardCoins, first ? currentLevel->hardCoins : 0);
   ShowRewardLine(rewardTickets, currentLevel->tickets, first ? currentLevel->tickets : 0);

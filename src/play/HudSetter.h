@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/Time.h"
 #include "play/LevelInfo.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ class ClockInGame;
 class HudSetter : public engine::Behaviour {
  public:
   static constexpr float kFinishDelay = 1.2f;
-  static constexpr float kFrozenTimeScale = 0.00001f;
+  static constexpr float kFrozenTimeScale = engine::Time::kFrozenTimeScale;
   static constexpr int kGoalPhrase = 42;
 
   engine::GameObject* loadingPanel = nullptr;
@@ -93,6 +94,8 @@ class HudSetter : public engine::Behaviour {
 
   bool timeWarned_ = false;
   bool shootsWarned_ = false;
+  // This attempt booked the level's first completion and its rewards.
+  bool paidFirstCompletion_ = false;
 };
 
 }  // namespace freekick

@@ -11,7 +11,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture.h"
 #include "play/BoxContent.h"
 #include "play/BoxReset.h"
@@ -19,6 +18,7 @@
 #include "play/CrystalBox.h"
 #include "play/PrefabRegistry.h"
 #include "play/TntBox.h"
+#include "scenes/PlayEffects.h"
 
 namespace freekick {
 namespace {
@@ -28,6 +28,9 @@ enum class Kind { Crystal, Tnt, Reward, Reset, Plain };
 constexpr float kSide = 0.55f;
 constexpr float kMass = 2.0f;
 constexpr int kShards = 8;
+// An adjacent box (0.8 m off) leaves at about 4.5 m/s; the push fades out 4 m from the blast.
+constexpr float kTntForce = 1500.0f;
+constexpr float kTntRadius = 4.0f;
 
 std::shared_ptr<engine::Material> Skin(Kind kind) {
   static const char* const textures[] = {"Textures/Boxes/crystal", "Textures/Boxes/tnt",
@@ -51,24 +54,12 @@ const char* SoundOf(Kind kind) {
   }
 }
 
-// The smoke and sparks of a TNT box.
-engine::GameObject& Blast(engine::World& world) {
-  engine::GameObject& fx = world.CreateGameObject("TntBlast");
-  auto& particles = fx.AddComponent<engine::ParticleSystem>();
-  engine::ParticleSystem::Settings& settings = particles.settings;
-  settings.duration = 0.6f;
-  settings.looping = false;
-  settings.burst = 40;
-  settings.emissionRate = 0;
-  settings.startSpeed = 5;
-  settings.startSize = 0.5f;
-  settings.endSize = 1.4f;
-  settings.startLifetime = 0.8f;
-  settings.shape = engine::ParticleSystem::Shape::Sphere;
-  particles.SetMaterial(
-      engine::Material::Additive({1, 0.7f, 0.3f, 1}, engine::Texture::Load("Textures/Effects/smoke")));
-  engine::Destroy(&fx, 2.0f);
-  return fx;
+// A blast that throws its neighbours a few metres a second: one physics step of force on 2 kg boxes.
+void AddTnt(engine::GameObject& box) {
+  auto& tnt = box.AddComponent<TntBox>();
+  tnt.fxPrefab = gameplay::TntBlast;
+  tnt.force = kTntForce;
+  tnt.radius = kTntRadius;
 }
 
 void AddShards(engine::World& world, engine::GameObject& box, CrystalBox& crystal) {
@@ -103,7 +94,7 @@ engine::GameObject& AddBox(engine::World& world, engine::GameObject& group, Kind
       AddShards(world, box, box.AddComponent<CrystalBox>());
       break;
     case Kind::Tnt:
-      box.AddComponent<TntBox>().fxPrefab = Blast;
+      AddTnt(box);
       break;
     case Kind::Reward:
       box.AddComponent<BoxReward>();

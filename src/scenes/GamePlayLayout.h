@@ -58,7 +58,7 @@ inline constexpr float kCameraDistanceToBall = 5.0f;
 inline constexpr float kCameraHeight = 2.1f;
 inline constexpr float kBackCameraHeight = 4.0f;
 inline constexpr int kFovPortrait = 52;
-inline constexpr int kFovLandscape = 32;
+inline constexpr int kFovLandscape = 44;
 inline constexpr float kFollowScale = 0.55f;
 inline constexpr float kFollowHeight = 2.4f;
 

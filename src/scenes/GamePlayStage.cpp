@@ -123,6 +123,11 @@ void BuildCameraRig(engine::World& world) {
   manager.yBackCamera = kBackCameraHeight;
   manager.testXZ = kFollowScale;
   manager.testY = kFollowHeight;
+  manager.feel.goalHalfWidth = kGoalHalfWidth;
+  manager.feel.goalHeight = kGoalHeight;
+  if (Wall* wall = world.FindObjectOfType<Wall>(true)) {
+    for (engine::GameObject* figure : wall->_bodiesEditor) manager.figures.push_back(&figure->transform());
+  }
 
   auto& slow = world.CreateGameObject("SlowMotion").AddComponent<SlowMotion>();
   slow._slowMotionRange = kSlowMotionRange;

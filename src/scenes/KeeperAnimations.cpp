@@ -117,7 +117,11 @@ std::shared_ptr<engine::AnimationClip> PoseClip(
 
 std::vector<std::pair<std::string, engine::AnimatorParameterType>> Parameters() {
   using T = engine::AnimatorParameterType;
-  return {{"direction", T::Float}, {"distance", T::Float}, {"height", T::Float}, {"move", T::Float}};
+  return {{"direction", T::Float},
+          {"distance", T::Float},
+          {"height", T::Float},
+          {"move", T::Float},
+          {"catch", T::Bool}};
 }
 
 engine::AnimatorState State(std::string name, std::shared_ptr<engine::AnimationClip> clip, float length,
@@ -138,6 +142,26 @@ engine::AnimatorTransition When(std::string from, std::string to, AnimatorCondit
   t.conditions.push_back({"move", mode, threshold});
   t.duration = 0.12f;
   return t;
+}
+
+// Into a catch once the ball has touched the keeper; after a dive only when it has landed.
+engine::AnimatorTransition OnCatch(std::string from, std::string to, bool afterEnd) {
+  engine::AnimatorTransition t;
+  t.from = std::move(from);
+  t.to = std::move(to);
+  t.conditions.push_back({"catch", AnimatorCondition::If, 0});
+  t.hasExitTime = afterEnd;
+  t.exitTime = 1.0f;
+  t.duration = 0.1f;
+  return t;
+}
+
+// The ball held in front of the chest: both arms reach forward and in until the gloves meet.
+Pose Hug(Pose pose, float e) {
+  pose.armL = engine::Mathf::Lerp(pose.armL, -14.0f, e);
+  pose.armR = engine::Mathf::Lerp(pose.armR, 14.0f, e);
+  pose.armForward = engine::Mathf::Lerp(pose.armForward, 65.0f, e);
+  return pose;
 }
 
 engine::AnimatorTransition AfterEnd(std::string from, std::string to, float fade) {
@@ -198,6 +222,24 @@ std::shared_ptr<const engine::AnimatorController> KeeperAnimations::Keeper(float
     pose.roll = engine::Mathf::Lerp(pose.roll, DiveSide(p) * -88.0f, fall);
     return pose;
   });
+  auto catchStanding = PoseClip("catch", [](float t, const engine::AnimatorParameters&) {
+    Pose pose = Hug(Ready(0), Smooth(t * 2.5f));
+    // Gathers the ball, rocking back a little, then stands taller holding it.
+    pose.hips.y = engine::Mathf::Lerp(0.8f, 0.95f, Smooth(t * 1.5f - 0.3f));
+    pose.legSpread = engine::Mathf::Lerp(20.0f, 10.0f, Smooth(t));
+    return pose;
+  });
+  auto catchDive = PoseClip("catch dive", [reach](float t, const engine::AnimatorParameters& p) {
+    // Down on the side, the ball pulled in under the arms.
+    Pose pose = Dive(DiveSide(p), reach, HandHeight(p), 1.0f);
+    const float fall = Smooth(t * 3.0f);
+    pose.hips.y = engine::Mathf::Lerp(pose.hips.y, 0.25f, fall);
+    pose.roll = engine::Mathf::Lerp(pose.roll, DiveSide(p) * -88.0f, fall);
+    pose.armL = engine::Mathf::Lerp(pose.armL, DiveSide(p) * 100.0f, fall);
+    pose.armR = engine::Mathf::Lerp(pose.armR, DiveSide(p) * 60.0f, fall);
+    pose.armForward = engine::Mathf::Lerp(pose.armForward, 80.0f, fall);
+    return pose;
+  });
   c->states = {
       State("idle", idle, 1.2f, true),
       State("move left", PoseClip("move left", step(1.0f)), 0.45f, true),
@@ -205,10 +247,17 @@ std::shared_ptr<const engine::AnimatorController> KeeperAnimations::Keeper(float
       State("save", save, saveSeconds, false),
       State("save center", saveCenter, saveSeconds, false),
       State("recover", recover, recoverSeconds, false),
+      State("catch", catchStanding, 1.0f, false),
+      State("catch dive", catchDive, recoverSeconds, false),
   };
   c->defaultState = "idle";
   using M = AnimatorCondition::Mode;
   c->transitions = {
+      OnCatch("idle", "catch", false),
+      OnCatch("move left", "catch", false),
+      OnCatch("move right", "catch", false),
+      OnCatch("save center", "catch", false),
+      OnCatch("save", "catch dive", true),
       When("idle", "move left", M::Less, -0.5f),
       When("idle", "move right", M::Greater, 0.5f),
       When("move left", "idle", M::Greater, -0.5f),

@@ -49,7 +49,7 @@ std::shared_ptr<engine::AnimationClip> Kick() {
                               {0.36f, Swing(30)},
                               {0.48f, Swing(-20)},
                               {c, Swing(-65)},
-                              {c + 0.1f, Swing(85)},
+                              {c + 0.05f, Swing(85)},
                               {1, Swing(10)}}),
        Rotation("Hips/LegL", {{0, Swing(0)},
                               {0.12f, Swing(-30)},
@@ -57,7 +57,7 @@ std::shared_ptr<engine::AnimationClip> Kick() {
                               {0.36f, Swing(-30)},
                               {0.48f, Swing(15)},
                               {c, Swing(5)},
-                              {c + 0.1f, Swing(-10)},
+                              {c + 0.05f, Swing(-10)},
                               {1, Swing(0)}}),
        Rotation(
            "Hips/Torso/ArmL",

@@ -55,10 +55,14 @@ GameObject& Chip(GameObject& bar, const std::string& name, const std::string& ic
   if (button) *button = &tap;
   GameObject& iconObject = ui::Element(chip, name + "Icon", {0, 0.5f}, {78, 78}, {14, 2});
   ui::SpriteImage(iconObject, icon).SetRaycastTarget(false);
-  GameObject& value = ui::Element(chip, name + "Value", {0.5f, 0.5f}, {96, 64}, {plus ? 6.0f : 18.0f, 0});
+  // Between the icon and the "+", when there is one.
+  GameObject& value = plus ? ui::Element(chip, name + "Value", {0.5f, 0.5f}, {84, 64}, {2, 0})
+                           : ui::Element(chip, name + "Value", {0.5f, 0.5f}, {96, 64}, {18, 0});
   engine::Text& text = ui::Label(value, "", 38);
   text.SetFontStyle(engine::Text::FontStyle::Bold);
-  text.SetHorizontalOverflow(engine::Text::HorizontalOverflow::Overflow);
+  // Long values ("FULL", big balances) shrink inside the gap between the icon and the "+".
+  text.SetResizeTextForBestFit(true);
+  text.SetResizeTextRange(20, 38);
   if (plus) {
     GameObject& more = ui::Element(chip, name + "Plus", {1, 0.5f}, {46, 46}, {-26, 0});
     ui::SpriteImage(more, "UI/badge", engine::Color{0.4f, 1, 0.45f, 1}).SetRaycastTarget(false);

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/FxSetter.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
@@ -18,6 +21,7 @@
 #include "meta/LevelSetter.h"
 #include "meta/Phrase.h"
 #include "meta/ScrollSetter.h"
+#include "meta/TimeEvent.h"
 #include "meta/TweenAnimation.h"
 #include "play/LevelManager.h"
 #include "scenes/MetaKit.h"
@@ -45,11 +49,24 @@ const engine::Color kStageColours[4][2] = {
     {{0.30f, 0.16f, 0.46f, 1}, {0.42f, 0.24f, 0.58f, 1}},
 };
 
+constexpr float kStageGap = 220;  // extra room between the last node of a stage and the next, for its banner
+
+int Stages(int count) {
+  return (count + kStageLength - 1) / kStageLength;
+}
+
 // Where story node i sits in the content (x from the middle, y below the top).
 Vector2 StoryPosition(int i, int count) {
   const float x = 250.0f * std::sin(static_cast<float>(i) * 0.85f);
-  const float y = -(kMargin + static_cast<float>(count - 1 - i) * kSpacing);
+  const int stagesAbove = Stages(count) - 1 - i / kStageLength;
+  const float y =
+      -(kMargin + static_cast<float>(count - 1 - i) * kSpacing + static_cast<float>(stagesAbove) * kStageGap);
   return {x, y};
+}
+
+// The line between stage s - 1 and stage s (s >= 1): halfway between their facing nodes.
+float StageBoundary(int s, int count) {
+  return (StoryPosition(s * kStageLength - 1, count).y + StoryPosition(s * kStageLength, count).y) * 0.5f;
 }
 
 // An element placed by its centre at a content position.
@@ -111,7 +128,7 @@ void Attention(GameObject& node, float size, bool event) {
   ui::Pulse(ring, 0.92f, 1.1f, 0.7f);
 }
 
-LevelSetter& Node(GameObject& content, LevelInfo& level, int index, Vector2 at, bool event) {
+LevelSetter& Node(GameObject& content, LevelInfo& level, int index, Vector2 at, bool event, int openedBy) {
   const float size = event ? kEventNode : kStoryNode;
   GameObject& node = Place(content, level.levelId, at, {size, size});
   {
@@ -138,6 +155,8 @@ LevelSetter& Node(GameObject& content, LevelInfo& level, int index, Vector2 at, 
   auto& lock = node.AddComponent<NodeLock>();
   lock.level = &level;
   lock.lockIcon = &lockIcon;
+  lock.openedBy = openedBy;
+  node.GetComponent<engine::Button>()->onClick.Add(&lock, [&lock] { lock.Touched(); });
   return setter;
 }
 
@@ -156,6 +175,35 @@ void StageGround(GameObject& content, int stage, float top, float bottom) {
   ui::Gradient(ground, kStageColours[stage % 4][0], kStageColours[stage % 4][1]).SetRaycastTarget(false);
 }
 
+// The one hint a touch on a locked node shows above it for a moment, drawn over every node.
+void LockedHint(GameObject& content, const std::vector<LevelSetter*>& nodes) {
+  GameObject& holder = Place(content, "LockedHintHolder", {0, 0}, {1, 1});
+  // Under the node: the locked nodes lie above the open ones, so above them the view may end.
+  GameObject& bubble = ui::Element(holder, "LockedHint", {0.5f, 0.5f}, {560, 100}, {0, -150});
+  ui::SlicedImage(bubble, "UI/progress_back", 24, 1.4f, kit::kInk).SetRaycastTarget(false);
+  engine::Text& text = ui::Label(ui::Stretch(bubble, "LockedHintText"), "", 40);
+  text.SetFontStyle(engine::Text::FontStyle::Bold);
+  text.SetResizeTextForBestFit(true);
+  text.SetResizeTextRange(24, 40);
+  auto& close = holder.AddComponent<TimeEvent>();
+  close.time = 1.6f;
+  close.invokeAt = TimeEvent::magicMethods::OnEnable;
+  close.OnTimeEnd.Add(&holder, [&holder] { holder.SetActive(false); });
+  // The sound stays on a shown object, as the hint is hidden when it plays.
+  GameObject& player = Place(content, "LockedSound", {0, 0}, {1, 1});
+  auto& sound = player.AddComponent<engine::AudioSource>();
+  sound.SetPlayOnAwake(false);
+  sound.SetClip(engine::AudioClip::Load("Sound/star_bad"));
+  player.AddComponent<FxSetter>();
+  for (LevelSetter* node : nodes) {
+    auto* lock = node->GetComponent<NodeLock>();
+    lock->hintHolder = &holder;
+    lock->hint = &text;
+    lock->refusal = &sound;
+  }
+  holder.SetActive(false);
+}
+
 }  // namespace
 
 ScrollSetter& BuildLevelMap(GameObject& parent, float topBar, float bottomBar) {
@@ -172,7 +220,8 @@ ScrollSetter& BuildLevelMap(GameObject& parent, float topBar, float bottomBar) {
     }
   }
   const int count = static_cast<int>(story.size());
-  const float height = 2 * kMargin + static_cast<float>(std::max(0, count - 1)) * kSpacing;
+  const float height = 2 * kMargin + static_cast<float>(std::max(0, count - 1)) * kSpacing +
+                       static_cast<float>(std::max(0, Stages(count) - 1)) * kStageGap;
 
   GameObject& view = ui::Stretch(parent, "MapScroll");
   engine::RectTransform::Of(view).SetOffsetMin({0, bottomBar});
@@ -187,11 +236,10 @@ ScrollSetter& BuildLevelMap(GameObject& parent, float topBar, float bottomBar) {
   contentRect.SetSizeDelta({0, height});
   contentRect.SetAnchoredPosition({0, 0});
 
-  const int stages = (count + kStageLength - 1) / kStageLength;
+  const int stages = Stages(count);
   for (int s = 0; s < stages; ++s) {
-    const float bottom = s == 0 ? -height : StoryPosition(s * kStageLength, count).y - kSpacing * 0.5f;
-    const int lastOfStage = std::min(count, (s + 1) * kStageLength) - 1;
-    const float top = lastOfStage == count - 1 ? 0 : StoryPosition(lastOfStage, count).y - kSpacing * 0.5f;
+    const float bottom = s == 0 ? -height : StageBoundary(s, count);
+    const float top = s == stages - 1 ? 0 : StageBoundary(s + 1, count);
     StageGround(content, s, top, bottom);
   }
   for (int i = 0; i + 1 < count; ++i) {
@@ -199,7 +247,12 @@ ScrollSetter& BuildLevelMap(GameObject& parent, float topBar, float bottomBar) {
          3);
   }
 
-  std::vector<std::pair<LevelInfo*, Vector2>> eventPlaces;
+  struct EventPlace {
+    LevelInfo* level;
+    Vector2 at;
+    int openedBy;
+  };
+  std::vector<EventPlace> eventPlaces;
   std::map<const LevelInfo*, int> besideCount;
   for (LevelInfo* e : events) {
     auto it = opener.find(e);
@@ -213,10 +266,12 @@ ScrollSetter& BuildLevelMap(GameObject& parent, float topBar, float bottomBar) {
     const int nth = besideCount[it->second]++;
     const Vector2 at{from.x + side * (290.0f + 190.0f * static_cast<float>(nth)), from.y + 60};
     Dots(content, from, at, kStoryNode * 0.5f, kEventNode * 0.5f, 2);
-    eventPlaces.emplace_back(e, at);
+    eventPlaces.push_back({e, at, index + 1});
   }
+  // The first banner sits under the first node; the others on the line between two stages, clear of the
+  // nodes on both sides.
   for (int s = 0; s < stages; ++s)
-    StageBanner(content, s + 1, StoryPosition(s * kStageLength, count).y - 215);
+    StageBanner(content, s + 1, s == 0 ? StoryPosition(0, count).y - 215 : StageBoundary(s, count));
 
   ScrollSetter& scroll = [&]() -> ScrollSetter& {
     auto& rect = view.AddComponent<engine::ScrollRect>();
@@ -225,10 +280,11 @@ ScrollSetter& BuildLevelMap(GameObject& parent, float topBar, float bottomBar) {
     return view.AddComponent<ScrollSetter>();
   }();
   for (int i = 0; i < count; ++i)
-    scroll.levels.push_back(&Node(content, *story[i], i, StoryPosition(i, count), false));
+    scroll.levels.push_back(&Node(content, *story[i], i, StoryPosition(i, count), false, i));
   int eventIndex = 0;
-  for (auto& [level, at] : eventPlaces)
-    scroll.levels.push_back(&Node(content, *level, eventIndex++, at, true));
+  for (const EventPlace& place : eventPlaces)
+    scroll.levels.push_back(&Node(content, *place.level, eventIndex++, place.at, true, place.openedBy));
+  LockedHint(content, scroll.levels);
   return scroll;
 }
 

@@ -15,6 +15,9 @@
 #include "meta/TimeEvent.h"
 #include "meta/TweenAnimation.h"
 #include "scenes/AdsSetup.h"
+#include "scenes/BackClose.h"
+#include "scenes/FitToScreen.h"
+#include "scenes/LivesOfferTexts.h"
 #include "scenes/MetaKit.h"
 #include "scenes/UiKit.h"
 #include "shop/TicketsPriceSetter.h"
@@ -49,7 +52,9 @@ GameObject& OfferLives(GameObject& canvas) {
   Window w = BuildWindow(canvas, "LivesPanel", {900, 920}, 20);
   GameObject& heart = ui::Element(*w.body, "LivesPanelHeart", {0.5f, 0.5f}, {200, 200}, {0, 220});
   ui::SpriteImage(heart, "UIReferences/vidas");
-  BodyText(*w.body, "LivesPanelText", Phrase::Text(21), {760, 150}, {0, 62});
+  auto& texts = w.root->AddComponent<LivesOfferTexts>();
+  texts.title = w.title;
+  texts.body = &BodyText(*w.body, "LivesPanelText", Phrase::Text(21), {760, 150}, {0, 62});
   ShopButton(*w.body, "LivesForCoins", "orange", Phrase::Text(22), {0, -90});
   ShopButton(*w.body, "LivesUnlimited", "purple", Phrase::Text(23), {0, -235}, {680, 150});
   ShopButton(*w.body, "LivesVideo", "green", Phrase::Text(16), {0, -368}, {420, 110});
@@ -160,7 +165,11 @@ Window BuildWindow(GameObject& parent, const std::string& name, Vector2 size, in
   Window w;
   w.root = &ui::Stretch(parent, name);
   ui::Panel(ui::Stretch(*w.root, name + "Shade"), kit::kShade);
-  w.body = &ui::Element(*w.root, name + "Window", {0.5f, 0.5f}, size, {0, -20});
+  // The title ribbon stands out above the window and the close button beside it; both must stay on
+  // screen in either orientation.
+  GameObject& fit = ui::Stretch(*w.root, name + "Fit");
+  fit.AddComponent<FitToScreen>().size = {size.x + 100, size.y + 260};
+  w.body = &ui::Element(fit, name + "Window", {0.5f, 0.5f}, size, {0, -20});
   ui::SlicedImage(*w.body, "UI/panel", 64, 1.2f);
   PopIn(*w.body);
   GameObject& ribbon = ui::Element(*w.body, name + "Title", {0.5f, 1}, {700, 175}, {0, 10});
@@ -170,9 +179,14 @@ Window BuildWindow(GameObject& parent, const std::string& name, Vector2 size, in
   engine::RectTransform::Of(caption).SetOffsetMax({-90, 0});
   w.title = &ui::Label(caption, Phrase::Text(titlePhrase), 56);
   w.title->SetFontStyle(engine::Text::FontStyle::Bold);
+  // Long titles ("No goal this time", other languages) shrink to stay on one line of the ribbon.
+  w.title->SetHorizontalOverflow(engine::Text::HorizontalOverflow::Overflow);
+  w.title->SetResizeTextForBestFit(true);
+  w.title->SetResizeTextRange(30, 56);
   w.close = &ui::IconButton(*w.body, name + "Close", "UI/close", {1, 1}, {120, 120}, {-20, -20});
   GameObject* root = w.root;
   w.close->onClick.Add(root, [root] { root->SetActive(false); });
+  w.root->AddComponent<BackClose>().button = w.close;
   w.root->SetActive(false);
   return w;
 }

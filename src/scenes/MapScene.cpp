@@ -13,8 +13,10 @@
 #include "meta/ScrollSetter.h"
 #include "meta/StoryManager.h"
 #include "play/LevelManager.h"
-#include "scenes/BannerInset.h"
 #include "scenes/CustomizeScreen.h"
+#include "scenes/BannerInset.h"
+#include "quests/QuestHelper.h"
+#include "scenes/MapFlow.h"
 #include "scenes/MapGifts.h"
 #include "scenes/MapHud.h"
 #include "scenes/MapNodes.h"
@@ -65,19 +67,19 @@ void BuildMapScene(engine::World& world) {
   engine::GameObject& top = MenuCanvas(world, "LoadingCanvas", 30);
   engine::GameObject& loading = BuildLoadingPanel(top);
   engine::GameObject& panels = MenuCanvas(world, "PanelsCanvas", 10);
-  BuildPreGame(panels, loading);
+  PreGameSetter& preGame = BuildPreGame(panels, loading);
   engine::GameObject* settings = nullptr;
   PanelManager& manager = BuildMapPanels(panels, settings);
   BuildMapShop(panels, manager);
-  BuildStoryPanels(MenuCanvas(world, "StoryCanvas", 20));
-  // The quests button sits at the map's right edge, just above the bottom bar; their panel opens under
-  // the other panels, so the pre-game screen the map opens by itself comes first.
-  engine::GameObject& quests = MenuCanvas(world, "QuestsCanvas", 5);
-  BuildMapQuests(quests, map, {-150, kBottomBar + 80});
+  StoryManager& stories = BuildStoryPanels(MenuCanvas(world, "StoryCanvas", 20));
+  // The quests button sits at the map's right edge, above the first stage's banner; their panel opens
+  // under the other panels, so the pre-game screen the map opens by itself comes first.
+  engine::GameObject& questsCanvas = MenuCanvas(world, "QuestsCanvas", 5);
+  QuestHelper& quests = BuildMapQuests(questsCanvas, map, {-150, kBottomBar + 330});
   // Above the roulette button at the left edge.
   engine::GameObject& gifts = BuildMapGifts(map, {110, kBottomBar + 370});
   LiftAboveBanner(map, {bars.bottom, world.Find("QuestsButton"), &gifts});
-  BuildCustomizeScreen(world, map, quests, manager);
+  BuildCustomizeScreen(world, map, questsCanvas, manager);
 
   // Any panel the player must deal with first keeps the map from opening a level by itself.
   scroll.dontOpenWithThisPanels = {
@@ -93,6 +95,12 @@ void BuildMapScene(engine::World& world) {
   BuildMapRoulette(map, manager, *bars.ticketsCounter);
   bars.settings->onClick.Add(settings, [settings] { settings->SetActive(true); });
   Music(world);
+  std::vector<engine::GameObject*> automatic;
+  for (const StoryManager::Story& story : stories.stories) automatic.push_back(story.panel);
+  automatic.insert(automatic.end(), {manager.rouletteMsgPanel, manager.customizeMsgPanel, preGame.panel,
+                                     manager.livesPanel, quests.questPanel});
+  BuildMapFlow(panels, std::move(automatic), scroll.dontOpenWithThisPanels,
+               {preGame.panel, manager.livesPanel});
 }
 
 }  // namespace freekick

@@ -16,6 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "meta/LoseLifes.h"
+#include "physics/CameraManager.h"
 #include "physics/Shoot.h"
 #include "physics/Wall.h"
 #include "play/AnimController.h"
@@ -39,6 +40,7 @@
 #include "scenes/GamePlayScene.h"
 #include "scenes/KickerAnimations.h"
 #include "scenes/PingPong.h"
+#include "scenes/PlayEffects.h"
 #include "scenes/PlayHud.h"
 #include "scenes/PlayOffers.h"
 #include "scenes/UiKit.h"
@@ -74,7 +76,9 @@ GameObject& Target(engine::World& world, const std::string& name, engine::Transf
   collider.SetDirection(1);
   board.AddComponent<engine::AudioSource>().SetClip(
       engine::AudioClip::Load("Sound/ball_hit_goal_extra_signal"));
-  board.AddComponent<DianaScore>().score = score;
+  auto& diana = board.AddComponent<DianaScore>();
+  diana.score = score;
+  diana.fxPrefab = gameplay::TargetHit;
   return board;
 }
 
@@ -112,6 +116,8 @@ engine::Animator& BuildKicker(engine::World& world) {
   animator.SetController(KickerAnimations::Kicker());
   figure.root->AddComponent<AnimController>().delay = kKickHold;
   figure.root->AddComponent<AnimEvents>();
+  if (auto* camera = world.FindObjectOfType<CameraManager>(true))
+    camera->figures.push_back(&figure.root->transform());
   return animator;
 }
 
@@ -177,6 +183,7 @@ void BuildPlayLayer(engine::World& world) {
   DressBall(world);
 
   HudSetter& hud = BuildPlayHud(world, clock, kicker);
+  gameplay::BuildGoalFx(world);
   BuildPlayOffers(world, hud, *rules.GetComponent<GameManager>());
 
   // Quests hear each shot after the rules have scored it; their pop-up sits under the HUD's panels.

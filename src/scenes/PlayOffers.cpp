@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/FxSetter.h"
-#include "core/Sentences.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -11,14 +10,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "meta/Phrase.h"
 #include "play/GameManager.h"
 #include "play/HudSetter.h"
 #include "play/LevelManager.h"
 #include "rewards/ExtraReward.h"
 #include "rewards/ExtraVideoRewardInGame.h"
 #include "rewards/UnlimitedRewards.h"
+#include "scenes/BackClose.h"
 #include "scenes/MapPanels.h"
-#include "scenes/PlayHud.h"
+#include "scenes/MetaKit.h"
+#include "scenes/OrientationFit.h"
 #include "scenes/UiKit.h"
 
 namespace freekick {
@@ -27,85 +29,73 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 
-constexpr Color kGold{1.0f, 0.82f, 0.2f, 1};
-constexpr Color kGreen{0.2f, 0.62f, 0.28f, 1};
-constexpr Color kBlue{0.18f, 0.42f, 0.78f, 1};
-constexpr Color kBox{0, 0, 0, 0.3f};
+constexpr Color kBox{0.10f, 0.14f, 0.26f, 0.12f};
 
 engine::Text& Line(GameObject& parent, const std::string& name, engine::Vector2 size, engine::Vector2 at,
-                   int fontSize, Color color = Color::White()) {
-  return ui::Label(ui::Element(parent, name, {0.5f, 0.5f}, size, at), "", fontSize,
-                   engine::TextAnchor::MiddleCenter, color);
+                   int fontSize, Color color = kit::kInk) {
+  engine::Text& text = ui::Label(ui::Element(parent, name, {0.5f, 0.5f}, size, at), "", fontSize,
+                                 engine::TextAnchor::MiddleCenter, color);
+  text.SetFontStyle(engine::Text::FontStyle::Bold);
+  return text;
 }
 
 engine::Image& Icon(GameObject& parent, const std::string& name, const std::string& sprite,
                     engine::Vector2 at) {
-  auto& image = ui::Element(parent, name, {0.5f, 0.5f}, {150, 150}, at).AddComponent<engine::Image>();
-  image.SetSprite(engine::Sprite::Load(sprite));
-  image.SetPreserveAspect(true);
+  engine::Image& image = ui::SpriteImage(ui::Element(parent, name, {0.5f, 0.5f}, {150, 150}, at), sprite);
   image.SetRaycastTarget(false);
   return image;
 }
 
-// The extra on offer: "+" and the amount over the kind of extra, in a box of its own.
+// The extra on offer: the amount over the kind of extra, in a box of its own.
 void ExtraBox(GameObject& window, const std::string& prefix, engine::Vector2 at, engine::Text*& amount,
               engine::Text*& type) {
-  GameObject& box = ui::Element(window, prefix + "Extra", {0.5f, 0.5f}, {420, 300}, at);
-  ui::Panel(box, kBox);
-  amount = &Line(box, prefix + "ExtraAmount", {400, 170}, {0, 40}, 150, kGold);
+  GameObject& box = ui::Element(window, prefix + "Extra", {0.5f, 0.5f}, {420, 290}, at);
+  ui::Panel(box, kBox).SetRaycastTarget(false);
+  amount = &Line(box, prefix + "ExtraAmount", {400, 170}, {0, 40}, 150, kit::kGold);
   type = &Line(box, prefix + "ExtraType", {400, 80}, {0, -95}, 60);
 }
 
-engine::Button& PhraseButton(GameObject& window, const std::string& name, int phrase,
-                             const std::string& caption, float x, Color color) {
-  engine::Button& button = ui::TextButton(window, name, caption, {0.5f, 0}, {380, 140}, {x, 130}, color);
-  button.transform().GetChild(0)->gameObject().AddComponent<Sentences>().idPhrase = phrase;
-  return button;
+// Watch (green, right) and decline (blue, left) at the bottom of the window; the back key declines.
+void Choices(const Window& w, const std::string& watch, const std::string& decline, engine::Button*& reward,
+             engine::Button*& cancel) {
+  reward = &ui::SlicedButton(*w.body, watch, "green", Phrase::Text(16), {0.5f, 0}, {360, 130}, {190, 110});
+  cancel = &ui::SlicedButton(*w.body, decline, "blue", Phrase::Text(17), {0.5f, 0}, {360, 130}, {-190, 110});
+  // Closing means declining here, so the decline button is the only way out.
+  w.close->gameObject().SetActive(false);
+  w.root->GetComponent<BackClose>()->button = cancel;
 }
 
 void ContinueOffer(GameObject& canvas, HudSetter& hud, GameManager& rules) {
-  GameObject& window = BuildPlayWindow(canvas, "ExtraRewardPanel", ExtraReward::kShotsTitle, "Out of shots!");
-  GameObject& panel = window.transform().parent()->gameObject();
-  panel.SetActive(false);
-  hud.extraRewardPanel = &panel;
-  auto& offer = panel.AddComponent<ExtraReward>();
+  const Window w = BuildWindow(canvas, "ExtraRewardPanel", {920, 1100}, ExtraReward::kShotsTitle);
+  hud.extraRewardPanel = w.root;
+  auto& offer = w.root->AddComponent<ExtraReward>();
   offer.hud = &hud;
   offer.gm = &rules;
-  // The title follows the level; the window's own phrase would overwrite it.
-  if (engine::Transform* title = window.transform().GetChild(0)) {
-    if (auto* phrase = title->gameObject().GetComponent<Sentences>()) phrase->work = false;
-    offer.title = title->gameObject().GetComponent<engine::Text>();
-  }
+  offer.title = w.title;
   const bool shots = !LevelManager::currentLevel || LevelManager::currentLevel->shoots > 0;
-  Icon(window, "ExtraRewardIcon", shots ? "UIReferences/balones" : "UIReferences/tiempo", {0, 330});
-  ExtraBox(window, "ExtraReward", {0, 60}, offer.extraAmountText, offer.extraTypeText);
-  offer.msg = &Line(window, "ExtraRewardMsg", {820, 160}, {0, -200}, 50);
-  offer.rewardButton = &PhraseButton(window, "RewardVideo", 16, "Watch video", 210, kGreen);
-  offer.continueButton = &PhraseButton(window, "Continue", 17, "No, thanks", -210, kBlue);
+  Icon(*w.body, "ExtraRewardIcon", shots ? "UIReferences/balones" : "UIReferences/tiempo", {0, 330});
+  ExtraBox(*w.body, "ExtraReward", {0, 80}, offer.extraAmountText, offer.extraTypeText);
+  offer.msg = &Line(*w.body, "ExtraRewardMsg", {820, 160}, {0, -170}, 48);
+  Choices(w, "RewardVideo", "Continue", offer.rewardButton, offer.continueButton);
 }
 
 void StartOffer(GameObject& canvas, HudSetter& hud, GameManager& rules) {
-  GameObject& window = BuildPlayWindow(canvas, "StartOfferPanel", 60, "Start with a boost!");
-  GameObject& panel = window.transform().parent()->gameObject();
-  auto& offer = panel.AddComponent<ExtraVideoRewardInGame>();
+  const Window w = BuildWindow(canvas, "StartOfferPanel", {920, 1100}, 60);
+  auto& offer = w.root->AddComponent<ExtraVideoRewardInGame>();
   offer.gm = &rules;
   offer.clock = rules.clock;
   // The HUD's own canvas: every in-game display sits on it.
   if (hud.pausePanel) offer.inGamePanel = &hud.pausePanel->transform().parent()->gameObject();
-  GameObject& current = ui::Element(window, "StartOfferCurrent", {0.5f, 0.5f}, {700, 170}, {0, 330});
-  ui::Label(ui::Element(current, "StartOfferCurrentCaption", {0.5f, 1}, {700, 60}, {0, -30}), "This level",
-            46)
-      .gameObject()
-      .AddComponent<Sentences>()
-      .idPhrase = 61;
-  offer.currentLabel = &Icon(current, "StartOfferCurrentIcon", "UIReferences/balones-rojo", {-110, -85});
-  offer.currentAmountText =
-      &ui::Label(ui::Element(current, "StartOfferCurrentAmount", {0.5f, 0.5f}, {260, 110}, {90, -85}), "", 90,
-                 engine::TextAnchor::MiddleLeft);
-  ExtraBox(window, "StartOffer", {0, 20}, offer.extraAmountText, offer.extraTypeText);
-  offer.infoText = &Line(window, "StartOfferInfo", {820, 160}, {0, -230}, 50);
-  offer.rewardButton = &PhraseButton(window, "ShowVideoReward", 16, "Watch video", 210, kGreen);
-  offer.cancelButton = &PhraseButton(window, "DisablePanel", 17, "No, thanks", -210, kBlue);
+  GameObject& current = ui::Element(*w.body, "StartOfferCurrent", {0.5f, 0.5f}, {700, 200}, {0, 320});
+  Line(current, "StartOfferCurrentCaption", {700, 60}, {0, 60}, 46).SetText(Phrase::Text(61));
+  offer.currentLabel = &Icon(current, "StartOfferCurrentIcon", "UIReferences/balones-rojo", {-110, -40});
+  offer.currentAmountText = &Line(current, "StartOfferCurrentAmount", {260, 110}, {90, -40}, 90);
+  offer.currentAmountText->SetAlignment(engine::TextAnchor::MiddleLeft);
+  ExtraBox(*w.body, "StartOffer", {0, 30}, offer.extraAmountText, offer.extraTypeText);
+  offer.infoText = &Line(*w.body, "StartOfferInfo", {820, 160}, {0, -200}, 48);
+  Choices(w, "ShowVideoReward", "DisablePanel", offer.rewardButton, offer.cancelButton);
+  // Shown as the level starts; it closes itself at once where it has nothing to offer.
+  w.root->SetActive(true);
 }
 
 void EndlessGifts(engine::World& world) {
@@ -119,6 +109,7 @@ void EndlessGifts(engine::World& world) {
 
 void BuildPlayOffers(engine::World& world, HudSetter& hud, GameManager& rules) {
   GameObject& canvas = ui::Canvas(world, "OfferCanvas", 12);
+  canvas.AddComponent<OrientationFit>();
   BuildRewardPopUp(canvas);
   ContinueOffer(canvas, hud, rules);
   StartOffer(canvas, hud, rules);

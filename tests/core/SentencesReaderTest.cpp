@@ -90,16 +90,25 @@ TEST_F(SentencesReaderTest, LoadingOnceAnnouncesTheDictionaryAndItsLanguages) {
   }
 }
 
-TEST_F(SentencesReaderTest, WithoutThePhraseFileNothingLoadsAndTextsKeepWaiting) {
+// Without a phrase file the game goes on (the boot screen moves on when the dictionary is announced)
+// and every text keeps the fallback it was built with.
+TEST_F(SentencesReaderTest, WithoutThePhraseFileTheDictionaryIsAnnouncedAndTextsKeepTheirFallback) {
+  int announced = 0;
+  auto sub = SentencesReader::OnLoadDictionary.Add([&] { ++announced; });
+  engine::LogCapture log;
   SentencesReader& reader = Dictionary();
   engine::GameObject& label = world().CreateGameObject("Label");
   engine::Text& text = label.AddComponent<engine::Text>();
   text.SetText("placeholder");
   label.AddComponent<Sentences>().idPhrase = 1;
-  engine::LogCapture log;
   Frames(5);
+  SentencesReader::OnLoadDictionary.Remove(sub);
+  EXPECT_EQ(announced, 1);
+  EXPECT_TRUE(reader.loadFailed);
   EXPECT_FALSE(reader.dictLoaded);
+  EXPECT_TRUE(log.Contains("cannot be loaded"));
   EXPECT_EQ(text.text(), "placeholder");
+  EXPECT_EQ(reader.Translation(1, -1), "");
   reader.ChangeDefaultLanguage(2);
   EXPECT_TRUE(log.Contains("No es posible cambiar el idioma. Diccionario no cargado."));
   EXPECT_FALSE(engine::Preferences::HasKey("LanguageSelected"));

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/FxSetter.h"
 #include "core/MusicSetter.h"
 #include "core/MuteControl.h"
+#include "core/SerializationManager.h"
 #include "core/SettingsManager.h"
 #include "core/TryPrecisionMode.h"
 #include "core/WorldFixture.h"
@@ -104,6 +107,43 @@ TEST_F(SettingsManagerTest, TheScreenShowsTheStoredSettingsAndStoresWhatTheToggl
   bare.ChangeMode();
   EXPECT_FALSE(SettingsManager::music());
   EXPECT_EQ(sent.size(), 2u);
+}
+
+// The screen's toggles report every change of value, as the map's settings panel wires them: showing the
+// stored settings must not read as the player changing them.
+TEST_F(SettingsManagerTest, OpeningTheScreenWritesNothingAndSendsNoEvent) {
+  std::vector<AnalyticsEvent> sent;
+  AnalyticsManager::SetSink([&](const AnalyticsEvent& e) { sent.push_back(e); });
+  world().CreateGameObject("Analytics").AddComponent<AnalyticsManager>();
+  engine::GameObject& screen = world().CreateGameObject("Settings");
+  screen.SetActive(false);
+  SettingsManager& settings = screen.AddComponent<SettingsManager>();
+  engine::Toggle* toggles[3];
+  int index = 0;
+  for (engine::Toggle** slot : {&settings.musicToggle, &settings.fxToggle, &settings.precisionToggle}) {
+    auto& toggle = world().CreateGameObject("Toggle", &screen.transform()).AddComponent<engine::Toggle>();
+    // The opposite of every stored setting, so showing them changes each toggle.
+    toggle.SetIsOnWithoutNotify(index == 2);
+    toggles[index++] = &toggle;
+    *slot = &toggle;
+  }
+  toggles[0]->onValueChanged.Add(&settings, [&settings](bool) { settings.ChangeMusic(); });
+  toggles[1]->onValueChanged.Add(&settings, [&settings](bool) { settings.ChangeFx(); });
+  toggles[2]->onValueChanged.Add(&settings, [&settings](bool) { settings.ChangeMode(); });
+  engine::LogCapture log;
+  screen.SetActive(true);
+  EXPECT_TRUE(toggles[0]->isOn());
+  EXPECT_TRUE(toggles[1]->isOn());
+  EXPECT_FALSE(toggles[2]->isOn());
+  for (const char* key : {"music", "fx", "precisionMode"}) {
+    EXPECT_FALSE(std::filesystem::exists(SerializationManager::PathOf(key))) << key;
+  }
+  EXPECT_TRUE(sent.empty());
+  EXPECT_FALSE(log.Contains("ChangeMode"));
+  // A real change still goes through.
+  toggles[2]->SetIsOn(true);
+  EXPECT_TRUE(SettingsManager::precisionMode());
+  ASSERT_EQ(sent.size(), 1u);
 }
 
 TEST_F(SettingsManagerTest, SwitchesMuteTheirPlayingSourceAtOnceAndFollowOnlyTheirSetting) {

@@ -81,17 +81,21 @@ TEST_F(ClockManagerTest, ANeverStartedCountdownStartsWhenFirstRead) {
   EXPECT_EQ(clock.GetCurrentTime(), "01:00");
 }
 
-TEST_F(ClockManagerTest, AnUnreadableStartStopsTheCountdownWithoutRepair) {
+TEST_F(ClockManagerTest, AnUnreadableStartRestartsTheCountdownSoItStillRunsOut) {
   engine::Preferences::SetString("livesClock", "yesterday");
+  engine::Preferences::SetInt("notifiedlivesClock", 1);
   engine::World world;
   ClockManager& clock = MakeClock(world, 5);
   int raised = 0;
   clock.OnFinishWait.Add([&] { ++raised; });
   now += 1h;
   world.Step(1.0 / 60);
+  EXPECT_EQ(engine::Preferences::GetString("livesClock", ""), "2026-03-14T11:00:00");
+  EXPECT_EQ(engine::Preferences::GetInt("notifiedlivesClock", 1), 0);
+  EXPECT_EQ(clock.GetCurrentTime(), "05:00");
+  now += 6min;
   world.Step(1.0 / 60);
-  EXPECT_EQ(raised, 0);
-  EXPECT_EQ(engine::Preferences::GetString("livesClock", ""), "yesterday");
+  EXPECT_EQ(raised, 1);
 }
 
 TEST_F(ClockManagerTest, CurrentTimeShowsHoursOnlyWhenThereAreAny) {

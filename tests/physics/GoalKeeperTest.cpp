@@ -116,12 +116,19 @@ TEST_F(GoalKeeperTest, LevelsSetReachAndTimingAndRefuseTheFourteenth) {
   }
 }
 
-TEST_F(GoalKeeperTest, ABallIntoTheKeeperIsReportedAsAHit) {
+TEST_F(GoalKeeperTest, ABallIntoTheKeeperIsReportedAsAHitAndCaught) {
   turns->keeperLevel = 5;
   Place(0, -12);
   int hits = 0;
   auto sub = GoalKeeper::EventBallHitGK.Add([&] { ++hits; });
   Launch({0, 4.5f, 20.0f});  // chest high when it reaches him
+  bool caught = false;
+  while (hits == 0 && reports.empty() && world.clock().realtime < 5) Step();
+  for (int i = 0; i < 30 && !caught; ++i) {
+    Step();
+    caught = GoalKeeper::share->_animator->GetCurrentAnimatorStateInfo().IsName("catch");
+  }
+  EXPECT_TRUE(caught) << "the gloves close on the ball";
   AwaitReport();
   GoalKeeper::EventBallHitGK.Remove(sub);
   EXPECT_GE(hits, 1);

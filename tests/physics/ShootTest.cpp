@@ -85,6 +85,81 @@ TEST_F(ShootTest, ALaunchHeadsForTheTouchedPointAndHoldsItsSpeedInTheReplay) {
   EXPECT_GT(ball().velocity().y, 0.0f);
 }
 
+TEST_F(ShootTest, LowSwipesGoTheSwipedWayAtASaneSpeed) {
+  // Swipes that start below the ball's place on the screen touch the ground level with or behind
+  // the ball when they first qualify; they must still go the way the finger slid.
+  HideKeeper();
+  struct Spot {
+    float x, z;
+  };
+  for (const Spot spot : {Spot{0, -16}, Spot{-5, -20}}) {
+    for (const float y : {0.02f, 0.05f, 0.1f, 0.15f, 0.2f, 0.25f, 0.3f}) {
+      for (const float slide : {-0.2f, 0.0f, 0.2f}) {
+        Place(spot.x, spot.z);
+        Vector3 launch{};
+        auto sub = Shoot::EventShoot.Add(
+            [&] { launch = shoot()._ballParent->InverseTransformDirection(ball().velocity()); });
+        Swipe({0.5f, y}, {0.5f + slide, y + 0.42f});
+        Frames(40);
+        Shoot::EventShoot.Remove(sub);
+        // Lateral place in the frame that looks from the spot to the goal centre.
+        const float lateral = shoot()._ballParent->InverseTransformPoint(ballPosition()).x;
+        const std::string what = std::to_string(spot.x) + "," + std::to_string(spot.z) + " from y " +
+                                 std::to_string(y) + " sliding " + std::to_string(slide);
+        ASSERT_TRUE(shoot()._isShoot) << what;
+        EXPECT_LE(std::fabs(launch.x), shoot()._zVelocity) << what;
+        if (slide < 0) {
+          EXPECT_LT(lateral, -0.3f) << what;
+        } else if (slide > 0) {
+          EXPECT_GT(lateral, 0.3f) << what;
+        } else {
+          EXPECT_NEAR(lateral, 0.0f, 0.3f) << what;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(ShootTest, AQuickSecondSwipeOnlyBendsTheBall) {
+  HideKeeper();
+  struct Case {
+    const char* what;
+    int gap;  // frames between the first swipe's release and the second press
+    float slide;
+  };
+  const Case cases[] = {{"right after, to the right", 0, 0.3f},
+                        {"right after, to the left", 0, -0.3f},
+                        {"a few frames after, to the right", 3, 0.3f}};
+  for (const Case& c : cases) {
+    Place(0, -16);
+    int launches = 0;
+    auto sub = Shoot::EventShoot.Add([&] { ++launches; });
+    Swipe({0.5f, 0.3f}, {0.5f, 0.6f});
+    Frames(c.gap);
+    Swipe({0.5f, 0.5f}, {0.5f + c.slide, 0.5f});
+    Frames(30);
+    Shoot::EventShoot.Remove(sub);
+    EXPECT_EQ(launches, 1) << c.what;
+    EXPECT_TRUE(shoot()._isShoot) << c.what;
+    const float lateral = shoot()._ballParent->InverseTransformPoint(ballPosition()).x;
+    EXPECT_GT(lateral * c.slide, 0.1f) << c.what << ": bent the way of the second swipe, at " << lateral;
+  }
+}
+
+TEST_F(ShootTest, ASwipeMadeBeforeTheKickersFootIsThereWaitsForIt) {
+  HideKeeper();
+  Place(0, -16);
+  bool footThere = false;
+  PlayInputs::kickReady = [&] { return footThere; };
+  Swipe({0.5f, 0.3f}, {0.5f, 0.6f});
+  Frames(30);
+  EXPECT_FALSE(shoot()._isShoot);
+  EXPECT_NEAR(glm::distance(ballPosition(), Vector3(0, 0.11f, -16)), 0.0f, 0.02f);
+  footThere = true;
+  Frames(12);
+  EXPECT_TRUE(shoot()._isShoot);
+}
+
 TEST_F(ShootTest, RotatingTheScreenRecomputesFactorsAndKeepsTheBall) {
   Place(3, -14);
   const Vector3 before = ballPosition();

@@ -65,10 +65,13 @@ TEST_F(WallTest, StandsSevenAndAHalfMetresOutCoveringTheNearPost) {
     EXPECT_NEAR(p.x, anchor.x + (static_cast<float>(i) - 1.0f) * 0.5f, 1e-4f) << i;
   }
 
-  wall->setWall({10, 0, -20});  // right side: mirrored
+  // Right side, with the ball at its rest height above the grass: mirrored, and standing on the
+  // ground.
+  wall->setWall({10, 0.16f, -20});
   const engine::Vector3 right = wall->_bodies[1]->transform().position();
   EXPECT_NEAR(right.x, -anchor.x, 1e-4f);
   EXPECT_LT(wall->_bodies[2]->transform().position().x, right.x);
+  for (engine::GameObject* figure : wall->_bodies) EXPECT_EQ(figure->transform().position().y, 0.0f);
 }
 
 TEST_F(WallTest, SwitchingTheWallOffHidesEveryFigure) {

@@ -173,7 +173,7 @@ TEST_F(HudSetterTest, TheContinueIsOfferedOncePerAttempt) {
   EXPECT_FALSE(setter.extraRewardPanel->activeSelf());
 }
 
-TEST_F(HudSetterTest, AWinShowsStarsLinesAndTheFirstCompletionRewardsThenZerosWhenRepeated) {
+TEST_F(HudSetterTest, AWinShowsStarsLinesAndWhatThisAttemptPaidAndZerosOnALaterWin) {
   HudSetter& setter = Start("Level010");
   Seconds(0.1);
   GameManager::SetCurrentScore(950);
@@ -191,13 +191,25 @@ TEST_F(HudSetterTest, AWinShowsStarsLinesAndTheFirstCompletionRewardsThenZerosWh
   EXPECT_EQ(Level("Level010").starAmount(), 2);
   EXPECT_EQ(GuiManager::coins(), 15);
 
-  // The same attempt finishing twice (last shot and top threshold) books nothing more.
+  // The same attempt finishing twice (last shot and top threshold) books nothing more, and its
+  // screen still shows what it paid.
   setter.ShowWin();
-  EXPECT_EQ(setter.rewardSC->text(), "0");
-  EXPECT_EQ(setter.rewardTickets->text(), "0");
-  EXPECT_TRUE(LineShown(setter.rewardSC));
+  EXPECT_EQ(setter.rewardSC->text(), "15");
+  EXPECT_EQ(setter.rewardTickets->text(), "1");
+  EXPECT_EQ(shown.size(), 2u);
   EXPECT_EQ(GuiManager::coins(), 15);
   EXPECT_EQ(RouletteManager::tickets(), 1);
+
+  // A later attempt at the won level pays nothing and says so.
+  engine::World again;
+  HudSetter& later = Start("Level010");
+  Seconds(0.1);
+  GameManager::SetCurrentScore(950);
+  later.ShowWin();
+  EXPECT_EQ(later.rewardSC->text(), "0");
+  EXPECT_EQ(later.rewardTickets->text(), "0");
+  EXPECT_TRUE(LineShown(later.rewardSC));
+  EXPECT_EQ(GuiManager::coins(), 15);
 }
 
 TEST_F(HudSetterTest, ALossStoresNothing) {

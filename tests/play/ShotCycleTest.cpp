@@ -49,6 +49,25 @@ TEST_F(ShotCycleTest, AShotLeavesTheKickZoneAndTheNextTurnComesOneAndAHalfSecond
   EXPECT_TRUE(kicker().GetCurrentAnimatorStateInfo().IsName("Kick")) << "later turns kick at once";
 }
 
+TEST_F(ShotCycleTest, ASwipeDuringTheRunUpLeavesAtTheKicksClimaxAndASecondOneOnlyBends) {
+  Play("Level000");
+  bool heldAtLaunch = false;
+  int launches = 0;
+  auto sub = Shoot::EventShoot.Add([&] {
+    ++launches;
+    heldAtLaunch = kicker().speed() == 0.0f && kicker().GetCurrentAnimatorStateInfo().IsName("Kick");
+  });
+  Seconds(0.3);
+  ShootAtTheCorner();
+  Swipe({0.3f, 0.4f}, {0.7f, 0.45f});
+  Seconds(0.5);
+  EXPECT_FALSE(Shoot::share->_isShoot) << "the kicker is still running up";
+  ASSERT_TRUE(AwaitReport());
+  Shoot::EventShoot.Remove(sub);
+  EXPECT_EQ(launches, 1);
+  EXPECT_TRUE(heldAtLaunch) << "the ball left with the foot at it";
+}
+
 TEST_F(ShotCycleTest, NoTurnFollowsTheLastShotAndTheResultShows) {
   LevelManager::Find("Level000")->shoots = 1;
   Play("Level000");
@@ -123,14 +142,17 @@ TEST_F(ShotCycleTest, EveryAttemptCostsALifeExceptEndlessOnesAndDuringUnlimitedL
 TEST_F(ShotCycleTest, TheDistanceLabelShowsWholeMetresToTheKeepersLine) {
   Play("Level000");
   auto* label = world->Find("HudCanvas/Distance")->GetComponent<engine::Text>();
-  const float keeperZ = GoalKeeper::share->transform().position().z;
+  const float keeperZ = GoalKeeper::share->_goalKeeperZ;
   struct Case {
     float depth;
     const char* text;
   };
-  for (const Case& c : {Case{20.5f, "20m"}, Case{21.5f, "22m"}, Case{11.0f, "11m"}}) {
-    Shoot::share->reset(0, keeperZ - c.depth);
-    EXPECT_EQ(label->text(), c.text) << c.depth;
+  for (const Case& c : {Case{20.5f, "20m"}, Case{21.5f, "22m"}, Case{11.0f, "11m"}, Case{13.5f, "14m"}}) {
+    // The same depth reads the same wherever the spot lies across the pitch.
+    for (const float x : {0.0f, -7.3f, -3.1f, 2.9f, 5.7f, 9.4f}) {
+      Shoot::share->reset(x, keeperZ - c.depth);
+      EXPECT_EQ(label->text(), c.text) << c.depth << " at " << x;
+    }
   }
 }
 

@@ -17,6 +17,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiNode.h"
 #include "meta/LevelSetter.h"
 #include "meta/PanelManager.h"
 #include "meta/PreGameSetter.h"
@@ -230,6 +232,38 @@ TEST_F(MapSceneTest, TheCustomizationHintOpensTheScreenOverAFadedMapAndTheOfferB
   EXPECT_EQ(GuiManager::coins(), 1000);
   EXPECT_EQ(GuiManager::hardCoins(), 0);
   EXPECT_FALSE(panels->coinsPanel->activeSelf());
+}
+
+// What a player sees at rest on the first start: no node over a stage's banner, the quests button clear
+// of the first banner, and the lives counter's "FULL" clear of its "+".
+TEST_F(MapSceneTest, TheMapsFixedPartsDoNotCoverEachOther) {
+  // Past the map's opening moves: the scroll and the "+" that blinks in.
+  for (int i = 0; i < 180; ++i) world().Step(1.0 / 60);
+  auto rectOf = [&](const std::string& name) {
+    engine::GameObject* go = world().Find(name);
+    EXPECT_TRUE(go) << name;
+    return go ? engine::RectTransform::Of(*go).screenRect() : engine::Rect{};
+  };
+  auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+    const engine::Rect both = engine::Intersect(a, b);
+    return both.width > 0 && both.height > 0;
+  };
+  std::vector<engine::Rect> nodes;
+  for (LevelSetter* node : world().FindObjectsOfType<LevelSetter>(true)) {
+    nodes.push_back(engine::RectTransform::Of(node->gameObject()).screenRect());
+  }
+  for (int stage = 1; world().Find("Stage" + std::to_string(stage)); ++stage) {
+    const engine::Rect banner = rectOf("Stage" + std::to_string(stage));
+    for (const engine::Rect& node : nodes) EXPECT_FALSE(overlap(banner, node)) << "Stage " << stage;
+  }
+  EXPECT_FALSE(overlap(rectOf("QuestsButton"), rectOf("Stage1")));
+  EXPECT_FALSE(overlap(rectOf("LivesValue"), rectOf("LivesPlus")));
+  auto* full = world().Find("LivesValue")->GetComponent<engine::Text>();
+  ASSERT_TRUE(full);
+  full->SetText("FULL");
+  // Whatever the value, it is drawn inside its own box.
+  EXPECT_FALSE(full->horizontalOverflow() == engine::Text::HorizontalOverflow::Overflow &&
+               full->preferredWidth() > engine::RectTransform::Of(full->gameObject()).rect().width);
 }
 
 }  // namespace

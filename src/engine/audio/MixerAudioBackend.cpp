@@ -4,8 +4,12 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <span>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/MixHeadroom.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -50,33 +54,60 @@ Mix_Chunk* MixerAudioBackend::Chunk(const AudioClip& clip) {
   Mix_Chunk* chunk = Mix_LoadWAV(key.c_str());
   if (!chunk) Log::Warningf("Audio clip \"{}\" cannot be decoded: {}", clip.assetPath(), Mix_GetError());
   chunks_[key] = chunk;  // a failure is remembered too, so it is reported once
+  if (chunk) {
+    // Opened as 16-bit samples (MIX_DEFAULT_FORMAT), so the decoded buffer is read as such.
+    const std::span<const std::int16_t> samples(reinterpret_cast<const std::int16_t*>(chunk->abuf),
+                                                chunk->alen / sizeof(std::int16_t));
+    peaks_[chunk] = MixHeadroom::Peak(samples);
+  }
   return chunk;
 }
 
 int MixerAudioBackend::Channel(VoiceId voice) const {
-  auto it = channels_.find(voice);
-  if (it == channels_.end()) return -1;
-  const int channel = it->second;
+  auto it = voices_.find(voice);
+  if (it == voices_.end()) return -1;
+  const int channel = it->second.channel;
   return channelOwners_[static_cast<size_t>(channel)] == voice ? channel : -1;
+}
+
+void MixerAudioBackend::Rebalance() {
+  std::vector<float> levels;
+  for (auto it = voices_.begin(); it != voices_.end();) {
+    const int channel = Channel(it->first);
+    if (channel < 0 || !Mix_Playing(channel)) {
+      it = voices_.erase(it);
+      continue;
+    }
+    levels.push_back(it->second.volume * it->second.peak);
+    ++it;
+  }
+  const float gain = MixHeadroom::Gain(levels);
+  for (const auto& [voice, sounding] : voices_)
+    Mix_Volume(sounding.channel, MixVolume(sounding.volume * gain));
 }
 
 bool MixerAudioBackend::Start(VoiceId voice, const AudioClip& clip, bool loop, float volume) {
   Mix_Chunk* chunk = Chunk(clip);
   if (!chunk) return false;
+  // Held across the start and the new gains, so the mixer never adds the new voice at the volume its
+  // channel had before.
+  SDL_LockAudio();
   const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-  if (channel < 0 || static_cast<size_t>(channel) >= channelOwners_.size()) {
-    Log::Warningf("Audio clip \"{}\" not played: {}", clip.assetPath(), Mix_GetError());
-    return false;
+  const bool started = channel >= 0 && static_cast<size_t>(channel) < channelOwners_.size();
+  if (started) {
+    channelOwners_[static_cast<size_t>(channel)] = voice;
+    voices_[voice] = Voice{channel, std::clamp(volume, 0.0f, 1.0f), peaks_[chunk]};
+    Rebalance();
   }
-  Mix_Volume(channel, MixVolume(volume));
-  channelOwners_[static_cast<size_t>(channel)] = voice;
-  channels_[voice] = channel;
-  return true;
+  SDL_UnlockAudio();
+  if (!started) Log::Warningf("Audio clip \"{}\" not played: {}", clip.assetPath(), Mix_GetError());
+  return started;
 }
 
 void MixerAudioBackend::Stop(VoiceId voice) {
   if (const int channel = Channel(voice); channel >= 0) Mix_HaltChannel(channel);
-  channels_.erase(voice);
+  voices_.erase(voice);
+  Rebalance();
 }
 
 void MixerAudioBackend::Pause(VoiceId voice) {
@@ -88,7 +119,10 @@ void MixerAudioBackend::Resume(VoiceId voice) {
 }
 
 void MixerAudioBackend::SetVolume(VoiceId voice, float volume) {
-  if (const int channel = Channel(voice); channel >= 0) Mix_Volume(channel, MixVolume(volume));
+  auto it = voices_.find(voice);
+  if (it == voices_.end()) return;
+  it->second.volume = std::clamp(volume, 0.0f, 1.0f);
+  Rebalance();
 }
 
 }  // namespace engine

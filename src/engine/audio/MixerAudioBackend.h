@@ -12,7 +12,8 @@ struct Mix_Chunk;
 namespace engine {
 
 // Sound through SDL_mixer: one mixer channel per voice, each clip decoded once on first play.
-// SDL_AUDIODRIVER=dummy gives a working mixer without a sound device.
+// SDL_AUDIODRIVER=dummy gives a working mixer without a sound device. The voices sounding together share
+// the headroom of full scale (MixHeadroom), so the mix never clips.
 class MixerAudioBackend : public AudioBackend {
  public:
   // nullptr (and a log line) when no audio device can be opened.
@@ -31,9 +32,19 @@ class MixerAudioBackend : public AudioBackend {
   Mix_Chunk* Chunk(const AudioClip& clip);
   // The mixer channel still playing this voice, or -1 (it ended and the channel may serve another).
   int Channel(VoiceId voice) const;
+  // Sets every sounding voice's channel volume to its own volume times the shared headroom gain, and
+  // forgets the voices that ended.
+  void Rebalance();
+
+  struct Voice {
+    int channel = -1;
+    float volume = 1;
+    float peak = 1;
+  };
 
   std::unordered_map<std::string, Mix_Chunk*> chunks_;
-  std::unordered_map<VoiceId, int> channels_;
+  std::unordered_map<Mix_Chunk*, float> peaks_;
+  std::unordered_map<VoiceId, Voice> voices_;
   std::vector<VoiceId> channelOwners_;
 };
 

@@ -36,8 +36,13 @@ class Time {
   static float unscaledDeltaTime();
   static float fixedDeltaTime() { return static_cast<float>(Clock::kFixedDeltaTime); }
   static float fixedTime();
+  // Screens that stop play set this scale, never 0, so that timed waits still complete.
+  static constexpr float kFrozenTimeScale = 0.00001f;
+
   static float timeScale();
   static void SetTimeScale(float scale);
+  // Play is stopped by a screen (or a pause) that will lift the freeze itself.
+  static bool frozen() { return timeScale() <= kFrozenTimeScale; }
   static float realtimeSinceStartup();
   static double realtimeAsDouble();
   static std::int64_t frameCount();

@@ -59,6 +59,10 @@ bool Input::GetKeyDown(KeyCode key) {
   return std::find(k.begin(), k.end(), key) != k.end();
 }
 
+void Input::UseKey(KeyCode key) {
+  std::erase(S().keysThisFrame, key);
+}
+
 void Input::FeedPointer(bool down, Vector2 position) {
   State& s = S();
   const size_t n = s.queue.size();

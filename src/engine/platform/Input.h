@@ -30,6 +30,9 @@ class Input {
   static int touchCount();
   static Touch GetTouch(int index);
   static bool GetKeyDown(KeyCode key);
+  // Marks a key pressed this frame as handled: later GetKeyDown calls of the frame answer false, so one
+  // press of the back key closes one thing.
+  static void UseKey(KeyCode key);
 
   // Feeding (platform backends, scenarios, tests).
   static void FeedPointer(bool down, Vector2 position);

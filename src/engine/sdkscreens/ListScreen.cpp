@@ -53,7 +53,9 @@ Rect ListScreen::listRect() const {
 }
 
 void ListScreen::Update() {
-  if (showing() && Input::GetKeyDown(KeyCode::Escape)) Closed();
+  if (!showing() || !Input::GetKeyDown(KeyCode::Escape)) return;
+  Input::UseKey(KeyCode::Escape);
+  Closed();
 }
 
 void ListScreen::LateUpdate() {
