@@ -29,7 +29,7 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 
-constexpr Color kBox{0.10f, 0.14f, 0.26f, 0.12f};
+constexpr Color kBox{0.06f, 0.12f, 0.28f, 1};
 
 engine::Text& Line(GameObject& parent, const std::string& name, engine::Vector2 size, engine::Vector2 at,
                    int fontSize, Color color = kit::kInk) {
@@ -52,14 +52,22 @@ void ExtraBox(GameObject& window, const std::string& prefix, engine::Vector2 at,
   GameObject& box = ui::Element(window, prefix + "Extra", {0.5f, 0.5f}, {420, 290}, at);
   ui::Panel(box, kBox).SetRaycastTarget(false);
   amount = &Line(box, prefix + "ExtraAmount", {400, 170}, {0, 40}, 150, kit::kGold);
-  type = &Line(box, prefix + "ExtraType", {400, 80}, {0, -95}, 60);
+  type = &Line(box, prefix + "ExtraType", {400, 80}, {0, -95}, 60, Color::White());
+}
+
+// A phrase read as the screen is built (the boot loads the dictionary); `fallback` without one.
+std::string Caption(int phrase, const char* fallback) {
+  std::string text = Phrase::Text(phrase);
+  return text.empty() ? fallback : text;
 }
 
 // Watch (green, right) and decline (blue, left) at the bottom of the window; the back key declines.
 void Choices(const Window& w, const std::string& watch, const std::string& decline, engine::Button*& reward,
              engine::Button*& cancel) {
-  reward = &ui::SlicedButton(*w.body, watch, "green", Phrase::Text(16), {0.5f, 0}, {360, 130}, {190, 110});
-  cancel = &ui::SlicedButton(*w.body, decline, "blue", Phrase::Text(17), {0.5f, 0}, {360, 130}, {-190, 110});
+  reward = &ui::SlicedButton(*w.body, watch, "green", Caption(16, "Watch video"), {0.5f, 0}, {390, 130},
+                             {205, 110});
+  cancel = &ui::SlicedButton(*w.body, decline, "blue", Caption(17, "No, thanks"), {0.5f, 0}, {390, 130},
+                             {-205, 110});
   // Closing means declining here, so the decline button is the only way out.
   w.close->gameObject().SetActive(false);
   w.root->GetComponent<BackClose>()->button = cancel;
@@ -87,7 +95,7 @@ void StartOffer(GameObject& canvas, HudSetter& hud, GameManager& rules) {
   // The HUD's own canvas: every in-game display sits on it.
   if (hud.pausePanel) offer.inGamePanel = &hud.pausePanel->transform().parent()->gameObject();
   GameObject& current = ui::Element(*w.body, "StartOfferCurrent", {0.5f, 0.5f}, {700, 200}, {0, 320});
-  Line(current, "StartOfferCurrentCaption", {700, 60}, {0, 60}, 46).SetText(Phrase::Text(61));
+  Line(current, "StartOfferCurrentCaption", {700, 60}, {0, 60}, 46).SetText(Caption(61, "This level"));
   offer.currentLabel = &Icon(current, "StartOfferCurrentIcon", "UIReferences/balones-rojo", {-110, -40});
   offer.currentAmountText = &Line(current, "StartOfferCurrentAmount", {260, 110}, {90, -40}, 90);
   offer.currentAmountText->SetAlignment(engine::TextAnchor::MiddleLeft);
