@@ -45,7 +45,7 @@ void ExtraReward::SetText() {
 
 void ExtraReward::RewardVideo() {
   active = VideoOffer::Ready();
-  if (active) VideoOffer::Show();
+  if (active) VideoOffer::Show(this);
   VideoOffer::SendAccepted("VR Extra Lose", "Video Reward Extra on Lose", LevelManager::currentLevel);
 }
 
@@ -55,7 +55,7 @@ void ExtraReward::Continue() {
 }
 
 void ExtraReward::OnGetReward() {
-  if (!active) return;
+  if (!active || !VideoOffer::AskedBy(this)) return;
   active = false;
   const LevelInfo* level = LevelManager::currentLevel;
   if (!level || level->secs <= 0) {

@@ -72,11 +72,11 @@ void ExtraVideoRewardInGame::ShowVideoReward() {
   VideoOffer::SendAccepted("VR Extra Start", "Video Reward Extra on Start", LevelManager::currentLevel);
   if (!VideoOffer::Ready()) return;
   active = true;
-  VideoOffer::Show();
+  VideoOffer::Show(this);
 }
 
 void ExtraVideoRewardInGame::GetReward() {
-  if (!active) return;
+  if (!active || !VideoOffer::AskedBy(this)) return;
   active = false;
   GameManager::extra = true;
   DisablePanel();

@@ -62,7 +62,7 @@ void MapVideoReward::ActionButton() {
     return;
   }
   currentReward = gameObject().name();
-  VideoOffer::Show();
+  VideoOffer::Show(this);
   if (AnalyticsManager* analytics = AnalyticsManager::instance) {
     analytics->SendEvent("Video Reward in Map", NameOf(reward), "", -1);
     analytics->SendEvent("Monetization", "VR Map", NameOf(reward), -1);
@@ -71,6 +71,7 @@ void MapVideoReward::ActionButton() {
 
 void MapVideoReward::GetReward() {
   if (currentReward.empty() || currentReward.find(gameObject().name()) == std::string::npos) return;
+  if (!VideoOffer::AskedBy(this)) return;
   if (reward == rewards::hardCoins) {
     GuiManager::SetHardCoins(GuiManager::hardCoins() + kAmount);
   } else {

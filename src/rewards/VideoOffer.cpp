@@ -10,8 +10,25 @@ bool VideoOffer::Ready() {
   return Adman::instance && Adman::instance->CheckRewardedAdIsReady();
 }
 
-void VideoOffer::Show() {
-  if (Adman::instance) Adman::instance->ShowRewardedAd();
+void VideoOffer::Show(const void* asker) {
+  // Every rewarded video the mediator puts on screen passes here; one that none of these offers asked
+  // for (the shop's, the lives panel's) leaves them all without a claim.
+  static const bool listening = [] {
+    Adman::OnShowAd.Add([](const std::string& format, Adman::networks) {
+      if (format == "rewarded" && !asking_) asker_ = nullptr;
+    });
+    return true;
+  }();
+  (void)listening;
+  if (!Adman::instance) return;
+  asker_ = asker;
+  asking_ = true;
+  Adman::instance->ShowRewardedAd();
+  asking_ = false;
+}
+
+bool VideoOffer::AskedBy(const void* asker) {
+  return asker_ == asker;
 }
 
 void VideoOffer::SendAccepted(const std::string& monetization, const std::string& levelAction,

@@ -34,7 +34,7 @@ void VideoPurchase::ShowVideoReward() {
     analytics->SendEvent("VideoPurchase", id, "", -1);
   if (!VideoOffer::Ready()) return;
   active = true;
-  VideoOffer::Show();
+  VideoOffer::Show(this);
 }
 
 void VideoPurchase::ShowVideoReward(const std::string& offerId) {
@@ -42,7 +42,7 @@ void VideoPurchase::ShowVideoReward(const std::string& offerId) {
 }
 
 void VideoPurchase::GetReward() {
-  if (!active) return;
+  if (!active || !VideoOffer::AskedBy(this)) return;
   active = false;
   SetCurrentAds(currentAds() + 1);
 }

@@ -422,7 +422,19 @@ TEST_F(VideoRewardsTest, OffersEnabledTogetherPayOnlyTheOneThatAsked) {
   Adman::CastGetReward();
   EXPECT_EQ(GuiManager::lives(), 3);
   EXPECT_EQ(purchase.currentAds(), 1);
-  (void)first;
+
+  // The first gift's video is closed early; the next video, asked for by the offer, pays the offer only.
+  first.button->Click();
+  purchase.ShowVideoReward();
+  Adman::CastGetReward();
+  EXPECT_EQ(GuiManager::lives(), 3);
+  EXPECT_EQ(purchase.currentAds(), 2);
+  // A video asked for elsewhere (the shop asks the mediator itself) pays none of them.
+  first.button->Click();
+  Adman::instance->ShowRewardedAd();
+  Adman::CastGetReward();
+  EXPECT_EQ(GuiManager::lives(), 3);
+  EXPECT_NE(world().Find("MapGift1"), nullptr);
 }
 
 TEST_F(VideoRewardsTest, AnOfferBoughtWithVideosCountsThemAcrossRunsAndAnnouncesItsCompletion) {
