@@ -2,6 +2,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "core/SerializationManager.h"
@@ -33,6 +34,31 @@ void BM_SaveStoreWrite(benchmark::State& state) {
   for (auto _ : state) freekick::SerializationManager::SaveFile("coins", ++coins);
 }
 BENCHMARK(BM_SaveStoreWrite)->Unit(benchmark::kMicrosecond);
+
+// A value written again unchanged: read and compared, not rewritten.
+void BM_SaveStoreUnchangedWrite(benchmark::State& state) {
+  BenchFolder folder;
+  freekick::SerializationManager::SaveFile("coins", 1250);
+  for (auto _ : state) freekick::SerializationManager::SaveFile("coins", 1250);
+}
+BENCHMARK(BM_SaveStoreUnchangedWrite)->Unit(benchmark::kMicrosecond);
+
+// Three keys booked together, as a first win books coins, tickets and stars; state.range(0) is 1 when
+// they share one batch (one folder flush) and 0 when each write flushes its folder.
+void BM_SaveStoreThreeKeys(benchmark::State& state) {
+  BenchFolder folder;
+  int32_t n = 0;
+  const std::uint64_t before = engine::Files::flushCount();
+  for (auto _ : state) {
+    ++n;
+    std::optional<freekick::SerializationManager::Batch> batch;
+    if (state.range(0) == 1) batch.emplace();
+    for (const char* key : {"coins", "tickets", "Level001_stars"}) freekick::SerializationManager::SaveFile(key, n);
+  }
+  state.counters["flushes"] = static_cast<double>(engine::Files::flushCount() - before) /
+                              static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_SaveStoreThreeKeys)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveStoreRead(benchmark::State& state) {
   BenchFolder folder;

@@ -1,5 +1,6 @@
 // A full attempt of a 10-shot level in the play scene, headless: the life charge, the kicker's run-up
 // and hold, each swipe, flight and report, the pause before every next turn, and the result screen.
+// simulated_s is simulated seconds per second of wall time: the attempt runs that many times real time.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -75,7 +76,7 @@ void BM_TenShotAttemptHeadless(benchmark::State& state) {
   state.counters["results_per_attempt"] =
       static_cast<double>(results) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_TenShotAttemptHeadless)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TenShotAttemptHeadless)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

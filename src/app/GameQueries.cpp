@@ -6,6 +6,7 @@
 #include "app/PlayQueries.h"
 #include "app/QuestQueries.h"
 #include "app/RouletteQueries.h"
+#include "app/ServicesQueries.h"
 #include "app/ScenarioRunner.h"
 #include "app/ShopQueries.h"
 #include "app/ScreenQueries.h"
@@ -24,6 +25,7 @@ void RegisterGameQueries() {
   RegisterShopQueries();
   RegisterAdsQueries();
   RegisterScreenQueries();
+  RegisterServicesQueries();
 }
 
 }  // namespace freekick

@@ -84,7 +84,7 @@ void SerializationManager::WriteText(std::string_view key, std::string_view text
     engine::Log::Warningf("Save store: refused key \"{}\"; nothing written", Printable(key));
     return;
   }
-  engine::Files::WriteAtomic(path, text);
+  engine::Files::WriteIfChanged(path, text);
 }
 
 std::optional<std::string> SerializationManager::ReadText(std::string_view key) {

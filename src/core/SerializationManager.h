@@ -6,10 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/Files.h"
+
 namespace freekick {
 
 // The save store: the player's progress as one small text file per key ("<key>.dat") in the data
-// folder. Nothing is cached; every read opens the file and every write replaces it.
+// folder. Nothing is cached; every read opens the file and every write replaces it, unless it already
+// holds the value. Keys booked together (a won level, a claim) are written inside a Batch, so their
+// folder is flushed once after their files.
 //
 // A write never leaves a torn value (engine::Files::WriteAtomic replaces the file). A key becomes a file
 // name, so a key that could name something outside the folder is refused (logged; a refused write stores
@@ -17,6 +21,8 @@ namespace freekick {
 // and logs its key. Nothing here throws.
 class SerializationManager {
  public:
+  using Batch = engine::Files::Batch;
+
   static void SaveFile(std::string_view key, std::string_view text);
   // Without this a string literal would convert to bool and be saved as a flag.
   static void SaveFile(std::string_view key, const char* text) { SaveFile(key, std::string_view(text)); }

@@ -5,10 +5,10 @@
 #include "core/SerializationManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "meta/MetaSeams.h"
 #include "play/LevelInfo.h"
 #include "play/LevelManager.h"
 #include "rewards/RouletteManager.h"
+#include "services/RateMeManager.h"
 
 namespace freekick {
 
@@ -67,7 +67,7 @@ void PanelManager::MapEntry() {
   if (!level) return;
   for (std::string_view id : kRateAfter) {
     if (Contains(level->levelId, id)) {
-      MetaSeams::ShowRate();
+      if (RateMeManager::instance) RateMeManager::instance->ShowRate();
       return;
     }
   }

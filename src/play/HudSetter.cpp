@@ -5,6 +5,7 @@
 
 #include "ads/Adman.h"
 #include "core/SentencesReader.h"
+#include "core/SerializationManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -16,6 +17,7 @@
 #include "play/GameManager.h"
 #include "play/LevelManager.h"
 #include "play/ServiceSeams.h"
+#include "services/GameServicesManager.h"
 #include "services/AnalyticsManager.h"
 
 namespace freekick {
@@ -184,8 +186,11 @@ void HudSetter::ShowWin() {
   ShowRewardLine(rewardHC, currentLevel->hardCoins, first ? currentLevel->hardCoins : 0);
   ShowRewardLine(rewardTickets, currentLevel->tickets, first ? currentLevel->tickets : 0);
 
-  currentLevel->CompleteLevel(stars);
-  ServiceSeams::SubmitScore("rank", GameManager::currentScore());
+  {
+    const SerializationManager::Batch booking;
+    currentLevel->CompleteLevel(stars);
+    GameServicesManager::Submit("rank", GameManager::currentScore());
+  }
   SendResultEvents("Completed " + std::to_string(stars) + " stars");
   OnShowResult.Raise(true, stars);
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/platform/RecordReader.h"
 #include "play/ServiceSeams.h"
+#include "services/GameServicesManager.h"
 #include "rewards/RouletteManager.h"
 
 namespace freekick {
@@ -67,19 +68,21 @@ bool LevelInfo::isEvent() const {
 }
 
 void LevelInfo::CompleteLevel(int stars) {
+  const SerializationManager::Batch booking;
   const int coinReward = CoinReward();
   // No star stored yet also means the rewards were never paid.
+  // A reward of nothing is not booked: it would only write a value that did not change.
   if (starAmount() <= 0) {
-    GuiManager::SetCoins(GuiManager::coins() + coinReward);
-    GuiManager::SetHardCoins(GuiManager::hardCoins() + hardCoins);
-    RouletteManager::SetTickets(RouletteManager::tickets() + tickets);
+    if (coinReward != 0) GuiManager::SetCoins(GuiManager::coins() + coinReward);
+    if (hardCoins != 0) GuiManager::SetHardCoins(GuiManager::hardCoins() + hardCoins);
+    if (tickets != 0) RouletteManager::SetTickets(RouletteManager::tickets() + tickets);
   }
   if (starAmount() < stars) SetStarAmount(stars);
   for (LevelInfo* level : unlockLevels) level->SetUnlock(true);
 
   for (const Milestone& milestone : kMilestones) {
     if (milestone.levelId != levelId) continue;
-    if (!milestone.achievement.empty()) ServiceSeams::ReportAchievement(std::string(milestone.achievement));
+    if (!milestone.achievement.empty()) GameServicesManager::Report(std::string(milestone.achievement));
     ServiceSeams::SetStoryToShow(std::string(milestone.story));
   }
 }

@@ -1,12 +1,8 @@
 #include "play/ServiceSeams.h"
 
-
-
 namespace freekick {
 namespace {
 
-void NotSignedInScore(const std::string&, int) {}
-void NotSignedInAchievement(const std::string&) {}
 void NoRewardPopUp(int, ServiceSeams::rewardTypes) {}
 void KeepStory(const std::string& id) {
   ServiceSeams::storyToShow = id;
@@ -14,14 +10,10 @@ void KeepStory(const std::string& id) {
 
 }  // namespace
 
-std::function<void(const std::string&, int)> ServiceSeams::SubmitScore = NotSignedInScore;
-std::function<void(const std::string&)> ServiceSeams::ReportAchievement = NotSignedInAchievement;
 std::function<void(int, ServiceSeams::rewardTypes)> ServiceSeams::ShowReward = NoRewardPopUp;
 std::function<void(const std::string&)> ServiceSeams::SetStoryToShow = KeepStory;
 
 void ServiceSeams::Reset() {
-  SubmitScore = NotSignedInScore;
-  ReportAchievement = NotSignedInAchievement;
   ShowReward = NoRewardPopUp;
   SetStoryToShow = KeepStory;
   storyToShow.clear();

@@ -128,6 +128,7 @@ void QuestManager::Quest::ReportStep(int amount) {
 
 void QuestManager::Quest::ClaimReward() {
   if (!IsCompleted()) return;
+  const SerializationManager::Batch booking;
   const QuestInfo& quest = *info();
   const bool lives = quest.rewardType == QuestInfo::rewards::lives;
   if (lives) {

@@ -176,8 +176,8 @@ void BuildCustomizeScreen(engine::World& world, GameObject& map, GameObject& que
   open.onClick.Add(root, [root] { root->SetActive(true); });
   // The hint that promises the screen opens it.
   if (panels.customizeMsgPanel) {
-    if (engine::Transform* ok = panels.customizeMsgPanel->transform().Find(
-            "CustomizeMsgPanelFit/CustomizeMsgPanelWindow/CustomizeMsgPanelOk")) {
+    if (engine::Transform* ok =
+            panels.customizeMsgPanel->transform().Find("CustomizeMsgPanelFit/CustomizeMsgPanelWindow/CustomizeMsgPanelOk")) {
       if (auto* button = ok->gameObject().GetComponent<engine::Button>()) {
         button->onClick.Add(root, [root] { root->SetActive(true); });
       }

@@ -18,6 +18,7 @@
 #include "scenes/UiKit.h"
 #include "services/AnalyticsManager.h"
 #include "services/GAInitializer.h"
+#include "services/GameServicesManager.h"
 
 namespace freekick {
 namespace {
@@ -37,6 +38,8 @@ void CreateServices(engine::World& world) {
   engine::GameObject& analytics = world.CreateGameObject("AnalyticsManager");
   analytics.AddComponent<AnalyticsManager>();
   analytics.AddComponent<GAInitializer>();
+
+  world.CreateGameObject("GameServicesManager").AddComponent<GameServicesManager>();
 
   engine::GameObject& settings = world.CreateGameObject("SettingsManager");
   settings.AddComponent<SettingsManager>();

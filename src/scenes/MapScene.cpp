@@ -24,6 +24,7 @@
 #include "scenes/MapQuests.h"
 #include "scenes/MapRoulette.h"
 #include "scenes/MapShop.h"
+#include "scenes/MapServices.h"
 #include "scenes/MetaKit.h"
 #include "scenes/OrientationFit.h"
 #include "scenes/PreGamePanel.h"
@@ -70,6 +71,8 @@ void BuildMapScene(engine::World& world) {
   PreGameSetter& preGame = BuildPreGame(panels, loading);
   engine::GameObject* settings = nullptr;
   PanelManager& manager = BuildMapPanels(panels, settings);
+  BuildServicesButtons(*settings);
+  engine::GameObject& rating = BuildRatePanel(panels, map);
   BuildMapShop(panels, manager);
   StoryManager& stories = BuildStoryPanels(MenuCanvas(world, "StoryCanvas", 20));
   // The quests button sits at the map's right edge, above the first stage's banner; their panel opens
@@ -98,7 +101,7 @@ void BuildMapScene(engine::World& world) {
   std::vector<engine::GameObject*> automatic;
   for (const StoryManager::Story& story : stories.stories) automatic.push_back(story.panel);
   automatic.insert(automatic.end(), {manager.rouletteMsgPanel, manager.customizeMsgPanel, preGame.panel,
-                                     manager.livesPanel, quests.questPanel});
+                                     manager.livesPanel, quests.questPanel, &rating});
   BuildMapFlow(panels, std::move(automatic), scroll.dontOpenWithThisPanels,
                {preGame.panel, manager.livesPanel});
 }

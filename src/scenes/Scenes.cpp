@@ -9,6 +9,7 @@
 #include "scenes/DemoQuestsScene.h"
 #include "scenes/DemoRenderScene.h"
 #include "scenes/DemoRouletteScene.h"
+#include "scenes/DemoServicesScene.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/InitializeScene.h"
 #include "scenes/MapScene.h"
@@ -31,6 +32,7 @@ void RegisterScenes() {
   engine::SceneManager::Register("DemoMiniRoulette", -1, BuildDemoMiniRouletteScene);
   engine::SceneManager::Register("DemoCustomize", -1, BuildDemoCustomizeScene);
   engine::SceneManager::Register("DemoOffers", -1, BuildDemoOffersScene);
+  engine::SceneManager::Register("DemoServices", -1, BuildDemoServicesScene);
   // Rewards paid in play show on the map's reward pop-up whenever one is open.
   ServiceSeams::ShowReward = [](int amount, ServiceSeams::rewardTypes type) {
     RewardMsg::ShowReward.Raise(amount, type);

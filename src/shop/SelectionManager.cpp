@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/GuiManager.h"
+#include "core/SerializationManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
@@ -308,6 +309,7 @@ void SelectionManager::Equip() {
 }
 
 void SelectionManager::Buy() {
+  const SerializationManager::Batch purchase;  // the price, the unlock and the wearing share one folder flush
   const int index = Index(currentElement);
   ItemInfo* item = Item(currentElement, index);
   if (!item) return;

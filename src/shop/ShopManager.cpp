@@ -78,6 +78,7 @@ void ShopManager::Msg(engine::GameObject* panel, const std::string& msg) {
 }
 
 void ShopManager::BuyLivesWithCoins() {
+  const SerializationManager::Batch purchase;  // the price and the goods share one folder flush
   if (!Pay(Currency::coins, 7500)) return;
   GuiManager::SetLives(GuiManager::lives() + GuiManager::maxLives);
   // The message says 5 whatever the lives actually added: it is what the offer is sold as.
@@ -86,6 +87,7 @@ void ShopManager::BuyLivesWithCoins() {
 }
 
 void ShopManager::BuyLivesWithHardCoins() {
+  const SerializationManager::Batch purchase;
   if (!Pay(Currency::hardCoins, 80)) return;
   GuiManager::SetLives(GuiManager::lives() + GuiManager::maxLives);
   SetFullLives24(true);
@@ -95,6 +97,7 @@ void ShopManager::BuyLivesWithHardCoins() {
 }
 
 void ShopManager::BuyCoinsWithHardCoins() {
+  const SerializationManager::Batch purchase;
   if (!Pay(Currency::hardCoins, 5)) return;
   GuiManager::SetCoins(GuiManager::coins() + 1000);
   Msg(coinsPanel, Phrase::WithVar(37, "1000"));
@@ -102,6 +105,7 @@ void ShopManager::BuyCoinsWithHardCoins() {
 }
 
 void ShopManager::BuyTickets(Currency currency, int price, int amount, const std::string& action) {
+  const SerializationManager::Batch purchase;
   if (!Pay(currency, price)) return;
   RouletteManager::SetTickets(RouletteManager::tickets() + amount);
   SetTicketPurchaseCount(ticketPurchaseCount() + 1);

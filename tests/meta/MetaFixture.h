@@ -5,13 +5,12 @@
 #include "core/SentencesReader.h"
 #include "core/WorldFixture.h"
 #include "engine/core/Engine.h"
-#include "meta/MetaSeams.h"
 #include "play/LevelManager.h"
 #include "play/ServiceSeams.h"
 
 namespace freekick {
 
-// A fresh data folder, assets folder and world, the level registry unloaded, the later parts' seams at
+// A fresh data folder, assets folder and world, the level registry unloaded, the play side's seams at
 // their start, and a dictionary whose phrase N reads "P<N>[#VAR#]", so a test sees both the phrase and
 // what replaced its placeholder.
 class MetaFixture : public WorldFixture {
@@ -20,7 +19,6 @@ class MetaFixture : public WorldFixture {
 
   void SetUp() override {
     WorldFixture::SetUp();
-    MetaSeams::Reset();
     ServiceSeams::Reset();
     LevelManager::Unload();
     std::string phrases;
@@ -32,7 +30,6 @@ class MetaFixture : public WorldFixture {
   void TearDown() override {
     LevelManager::Unload();
     ServiceSeams::Reset();
-    MetaSeams::Reset();
     WorldFixture::TearDown();
   }
 

@@ -7,6 +7,7 @@
 #include "meta/MetaFixture.h"
 #include "meta/PanelManager.h"
 #include "rewards/RouletteManager.h"
+#include "services/RateMeManager.h"
 
 namespace freekick {
 namespace {
@@ -28,6 +29,8 @@ class PanelManagerTest : public MetaFixture {
     manager->customizeMsgPanel = &Panel("CustomizeMsg", root);
     manager->rouletteMsgPanel = &Panel("RouletteMsg", root);
     manager->changeControlMsgPanel = &Panel("ChangeControlMsg", root);
+    rating = &root.AddComponent<RateMeManager>();
+    rating->rateMePanel = &Panel("RateMe", root);
   }
   engine::GameObject& Panel(const std::string& name, engine::GameObject& parent) {
     engine::GameObject& go = Make(name, &parent);
@@ -43,6 +46,7 @@ class PanelManagerTest : public MetaFixture {
   }
 
   PanelManager* manager = nullptr;
+  RateMeManager* rating = nullptr;
   engine::GameObject* roulette = nullptr;
 };
 
@@ -126,12 +130,12 @@ TEST_F(PanelManagerTest, MapEntryChoosesTheHintAndTheRatingPromptAfterTheLevelJu
     bool rouletteShowed;
     const char* current;  // "" for none
     bool rouletteHint, customizeHint;
-    int ratePrompts;
+    bool ratePrompt;
   };
   const Case cases[] = {
-      {0, false, "Level002", false, true, 0},  {3, true, "Level004", false, false, 1},
-      {1, false, "", true, false, 0},          {0, false, "Level003", false, false, 1},
-      {0, false, "Level020", false, false, 1}, {2, false, "Level021", true, false, 0},
+      {0, false, "Level002", false, true, false},  {3, true, "Level004", false, false, true},
+      {1, false, "", true, false, false},          {0, false, "Level003", false, false, true},
+      {0, false, "Level020", false, false, true}, {2, false, "Level021", true, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.tickets << " tickets after \"" << c.current << "\"");
@@ -140,14 +144,12 @@ TEST_F(PanelManagerTest, MapEntryChoosesTheHintAndTheRatingPromptAfterTheLevelJu
     SerializationManager::SaveFile("RouletteShowed", c.rouletteShowed);
     RouletteManager::SetTickets(c.tickets);
     LevelManager::currentLevel = *c.current ? &Level(c.current) : nullptr;
-    int prompts = 0;
-    MetaSeams::ShowRate = [&] { ++prompts; };
     Build();
     EXPECT_FALSE(manager->rouletteMsgPanel->activeSelf());  // not before the first frame
     Frames(2);
     EXPECT_EQ(manager->rouletteMsgPanel->activeSelf(), c.rouletteHint);
     EXPECT_EQ(manager->customizeMsgPanel->activeSelf(), c.customizeHint);
-    EXPECT_EQ(prompts, c.ratePrompts);
+    EXPECT_EQ(rating->rateMePanel->activeSelf(), c.ratePrompt);
   }
   // The customization hint after the third level is shown once ever.
   for (bool first : {true, false}) {

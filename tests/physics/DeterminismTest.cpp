@@ -59,6 +59,8 @@ PathRun PlayThreeShots(std::uint64_t seed) {
 
 TEST(DeterminismTest, SameSeedAndSwipesGiveABitIdenticalBallPath) {
   const PathRun a = PlayThreeShots(7);
+  // In the XML report, so a change meant to leave results alone can be checked against the last run.
+  RecordProperty("path_hash", std::to_string(a.hash));
   const PathRun b = PlayThreeShots(7);
   EXPECT_GT(a.steps, 1000);
   EXPECT_EQ(a.steps, b.steps);

@@ -5,6 +5,7 @@
 #include "ads/RewardedVideoKit.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Assets.h"
+#include "engine/platform/Files.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -210,6 +211,25 @@ TEST_F(HudSetterTest, AWinShowsStarsLinesAndWhatThisAttemptPaidAndZerosOnALaterW
   EXPECT_EQ(later.rewardTickets->text(), "0");
   EXPECT_TRUE(LineShown(later.rewardSC));
   EXPECT_EQ(GuiManager::coins(), 15);
+}
+
+// Flushes to the device, counted by the file layer: a first win books the coins, the tickets and the
+// stars (three files, one folder flush); the same win again changes no value and writes nothing.
+TEST_F(HudSetterTest, BookingAWinTakesAtMostFourFlushesAndARepeatNone) {
+  HudSetter& setter = Start("Level010");
+  Seconds(0.1);
+  GameManager::SetCurrentScore(950);
+  std::uint64_t before = engine::Files::flushCount();
+  setter.ShowWin();
+  const std::uint64_t first = engine::Files::flushCount() - before;
+  EXPECT_LE(first, 4u);
+  EXPECT_GE(first, 2u) << "the booking must still reach the disk";
+  EXPECT_EQ(GuiManager::coins(), 15);
+  EXPECT_EQ(RouletteManager::tickets(), 1);
+  EXPECT_EQ(Level("Level010").starAmount(), 2);
+  before = engine::Files::flushCount();
+  setter.ShowWin();
+  EXPECT_EQ(engine::Files::flushCount() - before, 0u);
 }
 
 TEST_F(HudSetterTest, ALossStoresNothing) {

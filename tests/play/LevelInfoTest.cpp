@@ -2,7 +2,11 @@
 
 #include "core/GuiManager.h"
 #include "play/PlayFixture.h"
+#include "engine/core/World.h"
+#include "engine/sdk/Services.h"
 #include "rewards/RouletteManager.h"
+#include "services/GameServicesManager.h"
+#include "services/RecordingGameServices.h"
 
 namespace freekick {
 namespace {
@@ -136,7 +140,10 @@ TEST_F(LevelInfoTest, PersistentStateIsReadFromTheStoreEachTime) {
 
 TEST_F(LevelInfoTest, MilestonesReportTheAchievementBeforeQueueingTheStory) {
   std::vector<std::string> calls;
-  ServiceSeams::ReportAchievement = [&](const std::string& id) { calls.push_back("achievement " + id); };
+  engine::sdk::Services::Install(std::make_unique<RecordingGameServices>(calls));
+  engine::World world;
+  world.CreateGameObject("Services").AddComponent<GameServicesManager>();
+  GameServicesManager::isConnected = true;
   ServiceSeams::SetStoryToShow = [&](const std::string& id) { calls.push_back("story " + id); };
   struct Case {
     const char* id;
@@ -160,6 +167,8 @@ TEST_F(LevelInfoTest, MilestonesReportTheAchievementBeforeQueueingTheStory) {
     twice.insert(twice.end(), c.calls.begin(), c.calls.end());
     EXPECT_EQ(calls, twice) << c.id;
   }
+  GameServicesManager::isConnected = false;
+  engine::sdk::Services::Reset();
 }
 
 TEST_F(LevelInfoTest, WithoutGameServicesTheStoryIsStillQueued) {

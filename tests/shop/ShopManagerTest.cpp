@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/Files.h"
+
 #include "ads/RewardedVideoKit.h"
 
 #include "core/GuiManager.h"
@@ -109,6 +111,15 @@ TEST_F(ShopManagerTest, ExchangesPayExactlyTheirPriceOrOpenTheMissingCurrencysPa
     // The panel the exchange was made from closes only on a purchase.
     EXPECT_EQ(shop->livesPanel->activeSelf() && shop->coinsPanel->activeSelf(), !bought);
   }
+}
+
+// Each key is still replaced atomically and flushed, but the folder is flushed once for the purchase.
+TEST_F(ShopManagerTest, APurchaseBooksItsKeysWithOneFolderFlush) {
+  Wallet(0, 20, 4);
+  const std::uint64_t before = engine::Files::flushCount();
+  shop->BuyTicketsWithHardCoins();  // hard coins, tickets and the purchase count
+  EXPECT_EQ(engine::Files::flushCount() - before, 4u);
+  EXPECT_EQ(RouletteManager::tickets(), 5);
 }
 
 TEST_F(ShopManagerTest, TicketPricesRiseWithEveryTicketPurchaseAndNotWithAFailedOne) {

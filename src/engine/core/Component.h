@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct Collision;
 // destroyed if it woke.
 class Component : public Object {
  public:
+  // The per-frame hooks; the world visits a component only for those its class overrides.
+  enum Hook : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kOnGUI = 8 };
+
   Component() = default;
   ~Component() override = default;
 
@@ -67,6 +71,9 @@ class Component : public Object {
   friend class World;
 
   GameObject* gameObject_ = nullptr;
+  // Creation order in its world; Start runs in this order.
+  std::uint64_t sequence_ = 0;
+  std::uint8_t hooks_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
   bool live_ = false;

@@ -26,10 +26,12 @@ void GameObject::OnHierarchyChanged(bool wasActiveInHierarchy) {
   if (!destroyed_ && wasActiveInHierarchy != activeInHierarchy()) world_->RefreshSubtree(*this);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t hooks) {
   Component* c = component.get();
   c->gameObject_ = this;
+  c->hooks_ = hooks;
   components_.push_back(std::move(component));
+  ForgetTypedLookups();
   world_->RegisterComponent(*c);
 }
 

@@ -15,6 +15,21 @@ namespace engine {
 
 class World;
 
+// Whether T (or a class between it and Component) overrides a hook. A hook it cannot name (declared
+// private) counts as overridden.
+#define ENGINE_INHERITS_HOOK(T, name) \
+  requires { requires std::is_same_v<decltype(&T::name), void (Component::*)()>; }
+template <class T>
+constexpr std::uint8_t HooksOf() {
+  std::uint8_t hooks = 0;
+  if constexpr (!ENGINE_INHERITS_HOOK(T, FixedUpdate)) hooks |= Component::kFixedUpdate;
+  if constexpr (!ENGINE_INHERITS_HOOK(T, Update)) hooks |= Component::kUpdate;
+  if constexpr (!ENGINE_INHERITS_HOOK(T, LateUpdate)) hooks |= Component::kLateUpdate;
+  if constexpr (!ENGINE_INHERITS_HOOK(T, OnGUI)) hooks |= Component::kOnGUI;
+  return hooks;
+}
+#undef ENGINE_INHERITS_HOOK
+
 // A named node of the scene: tag, layer, own active flag, one transform and its components.
 // Created through World::CreateGameObject; owned by the world.
 class GameObject : public Object {
@@ -47,16 +62,27 @@ class GameObject : public Object {
     static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
     auto owned = std::make_unique<T>(std::forward<A>(args)...);
     T& ref = *owned;
-    Attach(std::move(owned));
+    Attach(std::move(owned), HooksOf<T>());
     return ref;
   }
 
+  // The first live component of type T. Answers are remembered per object (misses too) until a
+  // component is added or destroyed, so hot paths pay for the cast once, not every frame.
   template <class T>
   T* GetComponent() const {
-    for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) return t;
+    const void* key = TypeKey<T>();
+    for (const TypedLookup& known : typedLookups_) {
+      if (known.type == key) return static_cast<T*>(known.found);
     }
-    return nullptr;
+    T* found = nullptr;
+    for (const auto& c : components_) {
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) {
+        found = t;
+        break;
+      }
+    }
+    typedLookups_.push_back({key, const_cast<void*>(static_cast<const void*>(found))});
+    return found;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
@@ -99,7 +125,19 @@ class GameObject : public Object {
   friend class World;
   friend class Transform;
 
-  void Attach(std::unique_ptr<Component> component);
+  struct TypedLookup {
+    const void* type;
+    void* found;
+  };
+  // One address per type, without comparing type names.
+  template <class T>
+  static const void* TypeKey() {
+    static const char key = 0;
+    return &key;
+  }
+  void ForgetTypedLookups() { typedLookups_.clear(); }
+
+  void Attach(std::unique_ptr<Component> component, std::uint8_t hooks);
   void OnHierarchyChanged(bool wasActiveInHierarchy);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
@@ -118,6 +156,7 @@ class GameObject : public Object {
   size_t registryIndex_ = 0;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<TypedLookup> typedLookups_;
 };
 
 template <class T>

@@ -15,17 +15,17 @@ Vector3 DivideOrZero(const Vector3& a, const Vector3& b) {
 
 void Transform::SetLocalPosition(const Vector3& p) {
   localPosition_ = p;
-  ++version_;
+  Changed();
 }
 
 void Transform::SetLocalRotation(const Quaternion& q) {
   localRotation_ = glm::normalize(q);
-  ++version_;
+  Changed();
 }
 
 void Transform::SetLocalScale(const Vector3& s) {
   localScale_ = s;
-  ++version_;
+  Changed();
 }
 
 Matrix4 Transform::localToWorldMatrix() const {
@@ -128,7 +128,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const Vector3 ps = parent_ ? parent_->lossyScale() : Vec3::one;
     SetLocalScale(DivideOrZero(worldScale, ps));
   }
-  ++version_;
+  Changed();
   gameObject_->OnHierarchyChanged(wasActive);
 }
 

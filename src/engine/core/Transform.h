@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -76,10 +77,19 @@ class Transform {
 
   // Bumped on every change of this transform's own pose; systems that mirror poses compare it.
   std::uint64_t version() const { return version_; }
+  // Bumped on every pose change of any transform: a system that mirrors poses skips its scan while
+  // it has not moved since the system last caught up.
+  static std::uint64_t poseChanges() { return poseChanges_; }
 
  private:
   friend class World;
   void Detach();
+  void Changed() {
+    ++version_;
+    ++poseChanges_;
+  }
+
+  static inline std::uint64_t poseChanges_ = 0;
 
   GameObject* gameObject_;
   Transform* parent_ = nullptr;

@@ -51,9 +51,34 @@ GameObject& World::Instantiate(const Prefab& prefab, Transform* parent) {
   return root;
 }
 
+bool World::StartsLater(const Component* a, const Component* b) { return a->sequence_ > b->sequence_; }
+
+std::vector<Component*>& World::HookList(Component::Hook hook) {
+  switch (hook) {
+    case Component::kFixedUpdate:
+      return fixedUpdaters_;
+    case Component::kUpdate:
+      return updaters_;
+    case Component::kLateUpdate:
+      return lateUpdaters_;
+    case Component::kOnGUI:
+      break;
+  }
+  return guiDrawers_;
+}
+
 void World::RegisterComponent(Component& c) {
+  c.sequence_ = ++nextSequence_;
   components_.push_back(&c);
+  for (Component::Hook hook : {Component::kFixedUpdate, Component::kUpdate, Component::kLateUpdate, Component::kOnGUI}) {
+    if (c.hooks_ & hook) HookList(hook).push_back(&c);
+  }
   RefreshComponent(c);
+}
+
+void World::QueueStart(Component& c) {
+  pendingStarts_.push_back(&c);
+  std::push_heap(pendingStarts_.begin(), pendingStarts_.end(), StartsLater);
 }
 
 void World::RefreshComponent(Component& c) {
@@ -76,6 +101,7 @@ void World::RefreshComponent(Component& c) {
   const bool shouldBeLive = active && c.enabled_;
   if (shouldBeLive && !c.live_) {
     c.live_ = true;
+    if (!c.started_) QueueStart(c);
     c.OnEnable();
   } else if (!shouldBeLive && c.live_) {
     c.live_ = false;
@@ -124,19 +150,20 @@ void World::ForEachSystem(F&& f) {
 }
 
 template <class F>
-void World::ForEachLive(F&& f) {
+void World::ForEachLive(Component::Hook hook, F&& f) {
   // Components added during the phase wait for the next frame.
-  const size_t count = components_.size();
+  const std::vector<Component*>& list = HookList(hook);
+  const size_t count = list.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c && c->live_ && c->started_) f(*c);
+    Component* c = list[i];
+    if (c->live_ && c->started_) f(*c);
   }
 }
 
 void World::RunFixedSteps() {
   while (clock_.NextFixedStep()) {
     clock_.inFixedStep = true;
-    ForEachLive([](Component& c) { c.FixedUpdate(); });
+    ForEachLive(Component::kFixedUpdate, [](Component& c) { c.FixedUpdate(); });
     routines_.ResumeFixedStep();
     ForEachSystem([](WorldSystem& s) { s.FixedStep(Clock::kFixedDeltaTime); });
     clock_.inFixedStep = false;
@@ -144,27 +171,37 @@ void World::RunFixedSteps() {
 }
 
 void World::RunStarts() {
-  // Components that become live during a Start also start before this frame's Update.
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c && c->live_ && !c->started_) {
-      c->started_ = true;
-      c->Start();
+  // One pass in creation order: a component that becomes live during a Start starts before this
+  // frame's Update when it was created after the one starting, else in the next frame.
+  std::uint64_t reached = 0;
+  std::vector<Component*> nextFrame;
+  while (!pendingStarts_.empty()) {
+    std::pop_heap(pendingStarts_.begin(), pendingStarts_.end(), StartsLater);
+    Component* c = pendingStarts_.back();
+    pendingStarts_.pop_back();
+    if (!c->live_ || c->started_) continue;  // queued again when it next becomes live
+    if (c->sequence_ < reached) {
+      nextFrame.push_back(c);
+      continue;
     }
+    reached = c->sequence_;
+    c->started_ = true;
+    c->Start();
   }
+  for (Component* c : nextFrame) QueueStart(*c);
 }
 
 void World::Step(double realDelta) {
   clock_.BeginFrame(realDelta);
   RunFixedSteps();
   RunStarts();
-  ForEachLive([](Component& c) { c.Update(); });
+  ForEachLive(Component::kUpdate, [](Component& c) { c.Update(); });
   routines_.ResumeFrame();
   timers_.RunDue(clock_.time);
   ForEachSystem([this](WorldSystem& s) { s.Animate(clock_.deltaTime); });
-  ForEachLive([](Component& c) { c.LateUpdate(); });
+  ForEachLive(Component::kLateUpdate, [](Component& c) { c.LateUpdate(); });
   ForEachSystem([](WorldSystem& s) { s.Render(); });
-  ForEachLive([](Component& c) { c.OnGUI(); });
+  ForEachLive(Component::kOnGUI, [](Component& c) { c.OnGUI(); });
   routines_.ResumeEndOfFrame();
   ProcessDestroyQueue();
   ForEachSystem([](WorldSystem& s) { s.FrameEnd(); });
@@ -219,6 +256,7 @@ void World::DestroyImmediate(Component* c) {
     c->OnDisable();
   }
   c->destroyed_ = true;
+  c->gameObject_->ForgetTypedLookups();
   if (c->awoken_) c->OnDestroy();
   routines_.StopAll(c);
   timers_.CancelAll(c);
@@ -231,7 +269,6 @@ void World::DestroyImmediate(Component* c) {
       break;
     }
   }
-  std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
   hasHoles_ = true;
 }
 
@@ -254,6 +291,7 @@ void World::DestroyImmediate(GameObject* object) {
       Component* c = go->components_[i].get();
       if (c->destroyed_) continue;
       c->destroyed_ = true;
+      go->ForgetTypedLookups();
       if (c->awoken_) c->OnDestroy();
       routines_.StopAll(c);
       timers_.CancelAll(c);
@@ -269,15 +307,14 @@ void World::DestroyImmediate(GameObject* object) {
 }
 
 void World::Unregister(GameObject& go) {
-  for (auto& c : go.components_) {
-    std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
-  }
   auto& slot = objects_[go.registryIndex_];
   graveyardObjects_.push_back(std::move(slot));
   hasHoles_ = true;
 }
 
 void World::ReleaseGraveyard() {
+  // The registries drop destroyed components while their memory is still held.
+  CompactRegistries();
   graveyardComponents_.clear();
   graveyardObjects_.clear();
 }
@@ -287,7 +324,12 @@ void World::CompactRegistries() {
   hasHoles_ = false;
   objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
   for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->registryIndex_ = i;
-  components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+  const auto destroyed = [](const Component* c) { return c->destroyed_; };
+  for (std::vector<Component*>* list :
+       {&components_, &fixedUpdaters_, &updaters_, &lateUpdaters_, &guiDrawers_, &pendingStarts_}) {
+    list->erase(std::remove_if(list->begin(), list->end(), destroyed), list->end());
+  }
+  std::make_heap(pendingStarts_.begin(), pendingStarts_.end(), StartsLater);
 }
 
 void World::DontDestroyOnLoad(GameObject* object) {

@@ -132,7 +132,10 @@ class World {
   void RunFixedSteps();
   void RunStarts();
   template <class F>
-  void ForEachLive(F&& f);
+  void ForEachLive(Component::Hook hook, F&& f);
+  std::vector<Component*>& HookList(Component::Hook hook);
+  void QueueStart(Component& component);
+  static bool StartsLater(const Component* a, const Component* b);
   template <class F>
   void ForEachSystem(F&& f);
   void ProcessDestroyQueue();
@@ -147,6 +150,11 @@ class World {
   TimerQueue timers_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;
+  // Components by the hooks their classes override, in creation order like components_.
+  std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_, guiDrawers_;
+  // Live components that have not started, kept as a heap on creation order.
+  std::vector<Component*> pendingStarts_;
+  std::uint64_t nextSequence_ = 0;
   std::vector<std::unique_ptr<GameObject>> graveyardObjects_;
   std::vector<std::unique_ptr<Component>> graveyardComponents_;
   std::vector<Object::LifeToken> destroyQueueTokens_;

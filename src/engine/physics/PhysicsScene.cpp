@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsScene.h"
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -12,8 +14,38 @@
 
 namespace engine {
 namespace {
+struct WorldPose {
+  btTransform pose;
+  Vector3 scale;
+};
+
+// The collider's world centre, rotation and scale in one walk up the parents, computed exactly as
+// Transform::TransformPoint, rotation and lossyScale do (the same operations in the same order, so the
+// same bits): the point from the collider up, rotation and scale from the root down.
+WorldPose WorldPoseOf(const Collider& c) {
+  constexpr int kMaxDepth = 32;
+  const Transform* chain[kMaxDepth];
+  int depth = 0;
+  Vector3 point = c.center();
+  const Transform* t = &c.transform();
+  for (; t && depth < kMaxDepth; t = t->parent()) {
+    point = t->localPosition() + t->localRotation() * (t->localScale() * point);
+    chain[depth++] = t;
+  }
+  if (t) {  // deeper than any scene of ours
+    return {ToBt(c.worldCenter(), c.transform().rotation()), c.transform().lossyScale()};
+  }
+  Quaternion rotation = chain[depth - 1]->localRotation();
+  Vector3 scale = chain[depth - 1]->localScale();
+  for (int i = depth - 2; i >= 0; --i) {
+    rotation = rotation * chain[i]->localRotation();
+    scale = scale * chain[i]->localScale();
+  }
+  return {ToBt(point, rotation), scale};
+}
+
 btTransform PoseOf(const Collider& c) {
-  return ToBt(c.worldCenter(), c.transform().rotation());
+  return WorldPoseOf(c).pose;
 }
 
 template <class Record>
@@ -229,23 +261,29 @@ bool PhysicsScene::IsIgnored(const Collider& a, const Collider& b) const {
 
 // ---- Stepping ----
 
+void PhysicsScene::SyncForStep() {
+  stepping_ = true;
+  Sync();
+  stepping_ = false;
+}
+
 void PhysicsScene::Sync() {
-  DetectMoves();
+  const bool anyMoved = Transform::poseChanges() != posesSeen_;
+  if (anyMoved) DetectMoves();
   RebuildDirty();
-  PushOwnObjects();
-  PushBodies();
+  PushOwnObjects(anyMoved);
+  RebuildDirty();  // colliders the push found under a rigidbody
+  if (anyMoved) PushBodies();
+  posesSeen_ = Transform::poseChanges();
 }
 
 void PhysicsScene::DetectMoves() {
+  // Colliders of a body moved within it, re-parented or scaled: the body's shape is rebuilt. Colliders
+  // without a body are looked at when they are pushed.
   for (auto& rec : colliders_) {
-    if (rec->dirty) continue;
+    if (rec->dirty || !rec->body) continue;
     const Transform& t = rec->collider->transform();
-    if (rec->body) {
-      // Moved within its body, re-parented or scaled: the body's shape is rebuilt.
-      if (PoseStamp::Of(t, &rec->body->rigidbody->transform()) != rec->stamp) ColliderChanged(*rec->collider);
-    } else if (PoseStamp::Of(t) != rec->stamp && FindBodyFor(*rec->collider)) {
-      ColliderChanged(*rec->collider);
-    }
+    if (PoseStamp::Of(t, &rec->body->rigidbody->transform()) != rec->stamp) ColliderChanged(*rec->collider);
   }
 }
 
@@ -262,48 +300,68 @@ void PhysicsScene::RebuildDirty() {
   }
 }
 
-void PhysicsScene::PushOwnObjects() {
+void PhysicsScene::PushOwnObjects(bool anyMoved) {
   for (auto& rec : colliders_) {
     if (!rec->object) continue;
     if (rec->body) {
-      // A trigger carried by a rigidbody follows the pose written back after the last step.
-      rec->object->setWorldTransform(PoseOf(*rec->collider));
-      bullet_->dynamics().updateSingleAabb(rec->object.get());
-      continue;
+      PushCarriedTrigger(*rec);
+    } else if (anyMoved) {
+      PushMovedStatic(*rec);
     }
-    const Transform& t = rec->collider->transform();
-    const PoseStamp now = PoseStamp::Of(t);
-    if (now == rec->stamp) continue;
-    rec->stamp = now;
-    btVector3 oldMin, oldMax;
-    rec->object->getCollisionShape()->getAabb(rec->object->getWorldTransform(), oldMin, oldMax);
-    if (t.lossyScale() != rec->builtScale) {
-      BuildOwnObject(*rec);
-    } else {
-      rec->object->setWorldTransform(PoseOf(*rec->collider));
-    }
-    // A static collider that game code moves stays awake so Bullet refreshes its bounds each step.
-    rec->object->forceActivationState(ACTIVE_TAG);
-    bullet_->dynamics().updateSingleAabb(rec->object.get());
-    WakeBodiesNear(*rec->object, oldMin, oldMax);
   }
+}
+
+void PhysicsScene::PushCarriedTrigger(ColliderRecord& rec) {
+  // A trigger carried by a rigidbody follows the pose written back after the last step.
+  const btTransform pose = PoseOf(*rec.collider);
+  btTransform& current = rec.object->getWorldTransform();
+  if (pose == current) return;
+  current = pose;
+  if (!stepping_) bullet_->dynamics().updateSingleAabb(rec.object.get());
+}
+
+void PhysicsScene::PushMovedStatic(ColliderRecord& rec) {
+  const Transform& t = rec.collider->transform();
+  const PoseStamp now = PoseStamp::Of(t);
+  if (now == rec.stamp) return;
+  // Only a new chain of parents can put a rigidbody above a collider that had none; it then joins the
+  // body when the sync rebuilds what changed.
+  if (now.chain != rec.stamp.chain && FindBodyFor(*rec.collider)) {
+    ColliderChanged(*rec.collider);
+    return;
+  }
+  rec.stamp = now;
+  btVector3 oldMin, oldMax;
+  rec.object->getCollisionShape()->getAabb(rec.object->getWorldTransform(), oldMin, oldMax);
+  const WorldPose world = WorldPoseOf(*rec.collider);
+  if (world.scale != rec.builtScale) {
+    BuildOwnObject(rec);
+  } else {
+    rec.object->setWorldTransform(world.pose);
+  }
+  // A static collider that game code moves stays awake so Bullet refreshes its bounds each step; a
+  // query before the next step needs them now.
+  rec.object->forceActivationState(ACTIVE_TAG);
+  if (!stepping_) bullet_->dynamics().updateSingleAabb(rec.object.get());
+  WakeBodiesNear(*rec.object, oldMin, oldMax);
 }
 
 void PhysicsScene::WakeBodiesNear(const btCollisionObject& moved, const btVector3& oldMin,
                                   const btVector3& oldMax) {
   // Bodies asleep on (or under) a collider that game code moved must notice it has gone or arrived.
-  struct Waker : btBroadphaseAabbCallback {
-    bool process(const btBroadphaseProxy* proxy) override {
-      btRigidBody* body = btRigidBody::upcast(static_cast<btCollisionObject*>(proxy->m_clientObject));
-      if (body && !body->isStaticOrKinematicObject()) body->activate(true);
-      return true;
-    }
-  } waker;
+  // Every dynamic body whose broadphase volume meets the swept bounds is activated, as a broadphase
+  // query would, so awake ones restart their count to sleep too; the bodies are few, the tree is not.
   btVector3 newMin, newMax;
   moved.getCollisionShape()->getAabb(moved.getWorldTransform(), newMin, newMax);
   newMin.setMin(oldMin);
   newMax.setMax(oldMax);
-  bullet_->dynamics().getBroadphase()->aabbTest(newMin, newMax, waker);
+  const btDbvtVolume bounds = btDbvtVolume::FromMM(newMin, newMax);
+  for (auto& rec : bodies_) {
+    btRigidBody& body = *rec->body;
+    if (!rec->inWorld || body.isStaticOrKinematicObject()) continue;
+    const auto* proxy = static_cast<const btDbvtProxy*>(body.getBroadphaseHandle());
+    if (proxy && proxy->leaf && Intersect(proxy->leaf->volume, bounds)) body.activate(true);
+  }
 }
 
 void PhysicsScene::PushBodies() {
@@ -382,6 +440,16 @@ void PhysicsScene::Pull() {
     t.SetRotation(ToQuat(pose.getRotation()));
     rec->stamp = PoseStamp::Of(t);
   }
+  // The poses written here are known; a body below another one is not, as its parent carried it.
+  if (std::none_of(bodies_.begin(), bodies_.end(), [this](const auto& rec) { return HasBodyAbove(*rec); }))
+    posesSeen_ = Transform::poseChanges();
+}
+
+bool PhysicsScene::HasBodyAbove(const BodyRecord& rec) const {
+  for (const Transform* t = rec.rigidbody->transform().parent(); t; t = t->parent()) {
+    if (const Rigidbody* rb = t->gameObject().GetComponent<Rigidbody>(); rb && rb->record_) return true;
+  }
+  return false;
 }
 
 }  // namespace engine

@@ -38,6 +38,8 @@ class PhysicsScene {
 
   // Rebuilds what changed and pushes what game code moved; queries call it too.
   void Sync();
+  // The same just before a step, which refreshes the bounds of awake objects itself.
+  void SyncForStep();
   // Applies pending kinematic moves and steps Bullet once.
   void Step(float dt);
   // Writes moved bodies' poses to their transforms.
@@ -66,9 +68,12 @@ class PhysicsScene {
   void RebuildBody(BodyRecord& record);
   void DetectMoves();
   void RebuildDirty();
-  void PushOwnObjects();
+  void PushOwnObjects(bool anyMoved);
+  void PushCarriedTrigger(ColliderRecord& record);
+  void PushMovedStatic(ColliderRecord& record);
   void PushBodies();
   void WakeBodiesNear(const btCollisionObject& moved, const btVector3& oldMin, const btVector3& oldMax);
+  bool HasBodyAbove(const BodyRecord& record) const;
   void SortPullOrder();
   void MarkDirty(ColliderRecord& record);
   void MarkDirty(BodyRecord& record);
@@ -82,7 +87,11 @@ class PhysicsScene {
   std::function<void(const ColliderRecord&)> onRemove_;
   Vector3 gravity_{0, -9.81f, 0};
   std::uint32_t nextId_ = 1;
+  // Transform::poseChanges() when the scene last caught up with every transform; while it is the same,
+  // nothing game code could have moved needs looking at.
+  std::uint64_t posesSeen_ = ~std::uint64_t{0};
   bool anyDirty_ = false;
+  bool stepping_ = false;
   bool pullOrderDirty_ = false;
 };
 

@@ -15,7 +15,7 @@ PhysicsWorld::PhysicsWorld(World&)
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::FixedStep(double dt) {
-  scene_->Sync();
+  scene_->SyncForStep();
   scene_->Step(static_cast<float>(dt));
   scene_->Pull();
   reporter_->Collect(*scene_);

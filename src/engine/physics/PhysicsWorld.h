@@ -48,6 +48,9 @@ class PhysicsWorld : public WorldSystem {
   // Collider pairs touching after the last step.
   size_t touchingPairCount() const;
 
+  // The Bullet side, for benchmarks that compare a step against Bullet alone.
+  PhysicsScene& scene() { return *scene_; }
+
   // Used by the components as they go live and stop being live, or change.
   void Register(Collider& collider);
   void Unregister(Collider& collider);

@@ -211,7 +211,13 @@ bool Device::OpenURL(std::string_view url) {
     return false;
   }
   const std::string address(url);
+  OnOpenUrl().Raise(address);
   return O().opener ? O().opener(address) : SystemOpen(address);
+}
+
+Event<const std::string&>& Device::OnOpenUrl() {
+  static Event<const std::string&> event;
+  return event;
 }
 
 void Device::SetUrlOpener(std::function<bool(const std::string&)> opener) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Event.h"
+
 namespace engine {
 
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
@@ -74,6 +76,8 @@ class Device {
   // with the address as its one argument. Anything else is refused with a log line. Headless runs
   // only log the address.
   static bool OpenURL(std::string_view url);
+  // Raised with every address OpenURL accepts, before it is opened (headless runs report it here).
+  static Event<const std::string&>& OnOpenUrl();
   // Replaces the opener (a test double records the calls); an empty function restores the system one.
   static void SetUrlOpener(std::function<bool(const std::string&)> opener);
   static bool IsOpenableUrl(std::string_view url);

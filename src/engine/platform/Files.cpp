@@ -3,12 +3,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -41,18 +43,55 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-void SyncFolder(const fs::path& folder) {
+std::uint64_t g_flushes = 0;
+int g_batchDepth = 0;
+std::vector<fs::path>& BatchedFolders() {
+  static std::vector<fs::path> folders;
+  return folders;
+}
+
+bool Flush(int fd) {
+  ++g_flushes;
+  return ::fsync(fd) == 0;
+}
+
+void SyncFolderNow(const fs::path& folder) {
   const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
   if (dfd < 0) return;
-  ::fsync(dfd);
+  Flush(dfd);
   ::close(dfd);
+}
+
+void SyncFolder(const fs::path& folder) {
+  if (g_batchDepth == 0) {
+    SyncFolderNow(folder);
+    return;
+  }
+  auto& folders = BatchedFolders();
+  if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
 }
 }  // namespace
 
+std::uint64_t Files::flushCount() { return g_flushes; }
+
+Files::Batch::Batch() { ++g_batchDepth; }
+
+Files::Batch::~Batch() {
+  if (--g_batchDepth > 0) return;
+  std::vector<fs::path> folders;
+  folders.swap(BatchedFolders());
+  for (const fs::path& folder : folders) SyncFolderNow(folder);
+}
+
 fs::path Files::DataDir() {
   fs::path dir = Override().value_or(DefaultDataDir());
-  std::error_code ec;
-  fs::create_directories(dir, ec);
+  // Every save-store read asks for the folder; it is made once per path, not checked on every call
+  // (a write makes its folder again if it has gone).
+  static fs::path made;
+  if (dir != made) {
+    std::error_code ec;
+    if (fs::create_directories(dir, ec) || fs::is_directory(dir, ec)) made = dir;
+  }
   return dir;
 }
 
@@ -71,7 +110,7 @@ bool Files::WriteAtomic(const fs::path& path, std::string_view bytes) {
     Log::Errorf("Cannot write {}: {}", path.string(), std::strerror(errno));
     return false;
   }
-  const bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  const bool ok = WriteAll(fd, bytes) && Flush(fd);
   const int savedErrno = errno;
   ::close(fd);
   if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
@@ -81,6 +120,11 @@ bool Files::WriteAtomic(const fs::path& path, std::string_view bytes) {
   }
   SyncFolder(folder);
   return true;
+}
+
+bool Files::WriteIfChanged(const fs::path& path, std::string_view bytes) {
+  if (const std::optional<std::string> now = Read(path); now && *now == bytes) return true;
+  return WriteAtomic(path, bytes);
 }
 
 std::optional<std::string> Files::Read(const fs::path& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,9 +20,26 @@ class Files {
   static void ResetDataDir();
 
   static bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes);
+  // WriteAtomic unless the file already holds exactly these bytes (then nothing is written or flushed).
+  static bool WriteIfChanged(const std::filesystem::path& path, std::string_view bytes);
   static std::optional<std::string> Read(const std::filesystem::path& path);
   static bool Exists(const std::filesystem::path& path);
   static bool Remove(const std::filesystem::path& path);
+
+  // Flushes to the device (files and folders) since the process started.
+  static std::uint64_t flushCount();
+
+  // Writes that belong together (the keys a won level books, a purchase, a claim). While a batch is
+  // open each write still replaces its file atomically and flushes it, but the folders written in are
+  // flushed once, when the outermost batch closes, instead of after every file. A crash before that
+  // can lose the newest renames, never tear a value.
+  class Batch {
+   public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+  };
 };
 
 }  // namespace engine

@@ -41,7 +41,7 @@ json& Data() {
   return *s.data;
 }
 
-void Save() { Files::WriteAtomic(S().file, Data().dump(1)); }
+void Save() { Files::WriteIfChanged(S().file, Data().dump(1)); }
 
 void EraseOtherKinds(json& d, const std::string& key, const char* keep) {
   for (const char* kind : {"ints", "floats", "strings"}) {

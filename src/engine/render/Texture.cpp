@@ -3,11 +3,13 @@
 #include <stb_image.h>
 
 #include <map>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Files.h"
 #include "engine/render/GpuResources.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 namespace {
@@ -27,26 +29,39 @@ bool SizeMatches(int width, int height, const std::vector<std::uint8_t>& rgba) {
          rgba.size() == static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
 }
 
+// RGBA pixels of a PNG in memory, row 0 at the top; empty when it does not decode.
+std::vector<std::uint8_t> DecodePixels(std::string_view bytes, int& w, int& h) {
+  int channels = 0;
+  // The flip flag is global in stb unless set per thread; rows must stay top first here.
+  stbi_set_flip_vertically_on_load_thread(0);
+  stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                        static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+  if (!data) return {};
+  std::vector<std::uint8_t> rgba(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+  stbi_image_free(data);
+  return rgba;
+}
+
 std::shared_ptr<Texture> Decode(std::string_view assetPath) {
   const auto file = Assets::Resolve(assetPath, {".png"});
   if (!file) {
     Log::Warningf("Texture not found: \"{}\"", assetPath);
     return nullptr;
   }
-  const auto bytes = Files::Read(*file);
+  std::optional<std::string> bytes = Files::Read(*file);
   int w = 0, h = 0, channels = 0;
-  // The flip flag is global in stb unless set per thread; rows must stay top first here.
-  stbi_set_flip_vertically_on_load_thread(0);
-  stbi_uc* data = bytes ? stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()),
-                                                static_cast<int>(bytes->size()), &w, &h, &channels, 4)
-                        : nullptr;
-  if (!data) {
+  const bool readable =
+      bytes && stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()),
+                                     static_cast<int>(bytes->size()), &w, &h, &channels) != 0;
+  if (readable && !RenderSystem::presenting()) {
+    return Texture::FromEncoded(w, h, std::move(*bytes), std::string(assetPath));
+  }
+  std::vector<std::uint8_t> rgba = readable ? DecodePixels(*bytes, w, h) : std::vector<std::uint8_t>{};
+  if (rgba.empty()) {
     Log::Warningf("Texture cannot be decoded: \"{}\" ({})", assetPath,
                   bytes ? stbi_failure_reason() : "unreadable");
     return nullptr;
   }
-  std::vector<std::uint8_t> rgba(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-  stbi_image_free(data);
   return Texture::FromPixels(w, h, std::move(rgba), std::string(assetPath));
 }
 
@@ -77,6 +92,31 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<
   return t;
 }
 
+std::shared_ptr<Texture> Texture::FromEncoded(int width, int height, std::string encoded, std::string name) {
+  auto t = std::make_shared<Texture>();
+  t->width_ = width;
+  t->height_ = height;
+  t->encoded_ = std::move(encoded);
+  t->name_ = std::move(name);
+  return t;
+}
+
+const std::vector<std::uint8_t>& Texture::pixels() const {
+  if (!encoded_.empty()) DecodePending();
+  return pixels_;
+}
+
+void Texture::DecodePending() const {
+  int w = 0, h = 0;
+  pixels_ = DecodePixels(encoded_, w, h);
+  encoded_.clear();
+  encoded_.shrink_to_fit();
+  if (w == width_ && h == height_ && !pixels_.empty()) return;
+  // The header read at load time promised this size; a body that does not decode shows transparent.
+  Log::Warningf("Texture cannot be decoded: \"{}\" ({})", name_, stbi_failure_reason());
+  pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
+}
+
 std::shared_ptr<Texture> Texture::White() {
   static const std::shared_ptr<Texture> white = FromPixels(1, 1, {255, 255, 255, 255}, "white");
   return white;
@@ -89,6 +129,7 @@ void Texture::SetPixels(std::vector<std::uint8_t> rgba) {
     return;
   }
   pixels_ = std::move(rgba);
+  encoded_.clear();
   ++version_;
 }
 

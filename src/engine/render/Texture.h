@@ -11,6 +11,8 @@
 namespace engine {
 
 // CPU pixels (RGBA8, row 0 = top of the image) plus a lazily created GPU texture when a renderer exists.
+// A texture loaded from a file while nothing presents frames keeps the file's bytes and decodes them on
+// the first call to pixels(): headless runs read the size of hundreds of images and draw none.
 class Texture {
  public:
   Texture() = default;
@@ -22,12 +24,14 @@ class Texture {
   static std::shared_ptr<Texture> Load(std::string_view assetPath);
   static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<std::uint8_t> rgba,
                                              std::string name = "");
+  // A texture of the given size whose pixels are decoded from `encoded` (a PNG) when first read.
+  static std::shared_ptr<Texture> FromEncoded(int width, int height, std::string encoded, std::string name);
   // 1x1 white.
   static std::shared_ptr<Texture> White();
 
   int width() const { return width_; }
   int height() const { return height_; }
-  const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+  const std::vector<std::uint8_t>& pixels() const;
   const std::string& name() const { return name_; }
 
   // Same size as before; marks the GPU copy stale.
@@ -46,9 +50,13 @@ class Texture {
   void* gpuHandle = nullptr;
 
  private:
+  void DecodePending() const;
+
   int width_ = 0;
   int height_ = 0;
-  std::vector<std::uint8_t> pixels_;
+  mutable std::vector<std::uint8_t> pixels_;
+  // The file's bytes while they wait to be decoded.
+  mutable std::string encoded_;
   std::string name_;
   std::uint64_t version_ = 0;
   Filter filter_ = Filter::Linear;

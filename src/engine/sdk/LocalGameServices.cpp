@@ -103,7 +103,7 @@ json& LocalGameServices::Data() {
 }
 
 void LocalGameServices::Save() {
-  Files::WriteAtomic(path(), Data().dump(1));
+  Files::WriteIfChanged(path(), Data().dump(1));
 }
 
 void LocalGameServices::ReportProgress(std::string_view achievementId, double progress,

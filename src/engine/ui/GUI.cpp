@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/UiPainter.h"
@@ -64,6 +65,7 @@ void GUI::SetColor(Color color) {
 }
 
 void GUI::DrawTexture(const Rect& rect, const Texture* image, ScaleMode mode) {
+  if (!RenderSystem::presenting()) return;
   if (!image || image->width() <= 0 || image->height() <= 0) return;
   Rect r = ToScreen(rect);
   Vector2 uvMin{0, 0}, uvMax{1, 1};
@@ -89,10 +91,12 @@ void GUI::DrawTexture(const Rect& rect, const Texture* image, ScaleMode mode) {
 }
 
 void GUI::Box(const Rect& rect, Color color) {
+  if (!RenderSystem::presenting()) return;
   Painter().Add(ToScreen(rect), Tinted(color, S().color));
 }
 
 void GUI::Label(const Rect& rect, std::string_view text, const GUIStyle& style) {
+  if (!RenderSystem::presenting()) return;
   UiPainter painter = Painter();
   const Rect r = ToScreen(rect);
   if (style.background.a > 0) painter.Add(r, Tinted(style.background, S().color));

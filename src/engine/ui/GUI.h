@@ -11,7 +11,7 @@ namespace engine {
 class Texture;
 
 // The immediate pass, for components' OnGUI: each call draws at once into the frame's DrawList2D,
-// over every canvas. Rectangles are in pixels with the origin at the TOP LEFT of the screen and y
+// over every canvas; without a presenter it draws nothing and buttons still take presses. Rectangles are in pixels with the origin at the TOP LEFT of the screen and y
 // growing downwards (the pointer and the draw list have theirs at the bottom left).
 //
 // A button is pressed when a press lands on it and clicked when that press is released over it: the

@@ -41,6 +41,7 @@ void Selectable::OnPointerDown(const PointerEventData&) {
   if (!IsInteractable()) return;
   pressed_ = true;
   ApplyTint();
+  onPointerDown.Raise();
 }
 
 void Selectable::OnPointerUp(const PointerEventData&) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/ui/PointerHandler.h"
 
 namespace engine {
@@ -27,6 +28,8 @@ class Selectable : public Behaviour, public PointerHandler {
   const Colors& colors() const { return colors_; }
   void SetColors(const Colors& colors);
   bool isPressed() const { return pressed_; }
+  // Raised at a press on an interactable control, before its click (an authored pointer-down trigger).
+  Event<> onPointerDown;
 
   bool receivesClicks() const override { return true; }
   void OnPointerDown(const PointerEventData& data) override;

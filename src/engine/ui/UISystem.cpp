@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Font.h"
@@ -126,7 +127,13 @@ void UISystem::Populate(DrawList2D& list) {
 }
 
 void UISystem::Render() {
-  Populate(DrawList2D::Frame());
+  if (RenderSystem::presenting()) {
+    Populate(DrawList2D::Frame());
+    return;
+  }
+  // Nothing draws the list: only the canvases are fitted to the screen, as game code may read their
+  // placement. Hit tests and queries walk the tree when they are asked.
+  for (Canvas* canvas : canvases_) canvas->Refresh();
 }
 
 }  // namespace engine

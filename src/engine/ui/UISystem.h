@@ -15,7 +15,9 @@ class World;
 
 // Lays out and draws the screen canvases. In Render (order 100, after the 3D renderer's preparation)
 // it fills DrawList2D::Frame() with every canvas's graphics in hierarchy order, canvases by sorting
-// order; headless runs fill it too, so layout and hits can be inspected without a window.
+// order, while a presenter is attached (RenderSystem::presenting). Headless frames skip the filling;
+// layout and hits are computed when asked (Walk, Find, the event system's raycasts), so they hold
+// with or without a window.
 class UISystem : public WorldSystem {
  public:
   using Visitor = std::function<void(const UiNode&)>;

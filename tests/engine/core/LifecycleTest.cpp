@@ -129,3 +129,78 @@ TEST_F(LifecycleTest, FindAndComponentLookupDepthFirst) {
   EXPECT_EQ(root.GetComponentInChildren<Probe>(true), &deep);
   EXPECT_EQ(b.GetComponentInParent<Probe>(), &deep);
 }
+
+// Hooks declared by an intermediate base or privately still run; classes that override none are
+// not visited, which HooksOf shows.
+class LoggingBase : public engine::Behaviour {
+ public:
+  explicit LoggingBase(Log& log) : log_(log) {}
+  void LateUpdate() override { log_.push_back("base:LateUpdate"); }
+
+ protected:
+  Log& log_;
+};
+class PrivateHooks : public LoggingBase {
+ public:
+  using LoggingBase::LoggingBase;
+
+ private:
+  void Update() override { log_.push_back("private:Update"); }
+};
+class NoHooks : public engine::Behaviour {};
+
+TEST_F(LifecycleTest, HooksFromBasesAndPrivateOverridesRun) {
+  static_assert(engine::HooksOf<NoHooks>() == 0);
+  static_assert(engine::HooksOf<PrivateHooks>() == (engine::Component::kUpdate | engine::Component::kLateUpdate));
+  static_assert(engine::HooksOf<Probe>() == (engine::Component::kUpdate | engine::Component::kFixedUpdate));
+  Make("go").AddComponent<PrivateHooks>(log);
+  Frames(1);
+  EXPECT_EQ(log, (Log{"private:Update", "base:LateUpdate"}));
+}
+
+// A component made live by another's Start starts in the same pass when it was created later, and in
+// the next frame when it was created earlier, as a walk over the components in creation order would.
+class Enabler : public engine::Behaviour {
+ public:
+  explicit Enabler(Log& log) : log_(log) {}
+  void Start() override {
+    log_.push_back("enabler:Start");
+    for (engine::Behaviour* b : targets) b->SetEnabled(true);
+  }
+  std::vector<engine::Behaviour*> targets;
+
+ private:
+  Log& log_;
+};
+
+TEST_F(LifecycleTest, StartsMadeLiveDuringAStartKeepCreationOrder) {
+  GameObject& go = Make("go");
+  Probe& earlier = go.AddComponent<Probe>(log, "earlier");
+  Enabler& enabler = go.AddComponent<Enabler>(log);
+  Probe& later = go.AddComponent<Probe>(log, "later");
+  earlier.SetEnabled(false);
+  later.SetEnabled(false);
+  enabler.targets = {&later, &earlier};
+  log.clear();
+  Frames(1);
+  EXPECT_EQ(log, (Log{"enabler:Start", "later:OnEnable", "earlier:OnEnable", "later:Start"}));
+  Frames(1);
+  EXPECT_EQ(log.back(), "earlier:Start");
+}
+
+// GetComponent remembers its answers; adding or destroying a component of the object must show at once.
+TEST_F(LifecycleTest, ComponentLookupFollowsAddsAndDestructions) {
+  GameObject& go = Make("go");
+  EXPECT_EQ(go.GetComponent<Probe>(), nullptr);
+  Probe& first = go.AddComponent<Probe>(log, "first");
+  EXPECT_EQ(go.GetComponent<Probe>(), &first) << "a remembered miss is forgotten by an add";
+  Probe& second = go.AddComponent<Probe>(log, "second");
+  EXPECT_EQ(go.GetComponent<engine::Behaviour>(), &first);
+  world.DestroyImmediate(&first);
+  EXPECT_EQ(go.GetComponent<Probe>(), &second);
+  EXPECT_EQ(go.GetComponent<engine::Behaviour>(), &second);
+  world.Destroy(&second);
+  EXPECT_EQ(go.GetComponent<Probe>(), &second) << "a deferred destruction waits for the frame's end";
+  Frames(1);
+  EXPECT_EQ(go.GetComponent<Probe>(), nullptr);
+}

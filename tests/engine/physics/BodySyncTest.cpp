@@ -210,5 +210,22 @@ TEST_F(PhysicsTest, GravityCanBeTurnedOffPerBodyAndChangedForTheWorld) {
   EXPECT_EQ(bare.transform().position().y, falling.transform().position().y);
 }
 
+TEST_F(PhysicsTest, AStaticColliderMovedUnderARigidbodyJoinsItsBody) {
+  Ground();
+  GameObject& ball = DynamicSphere("Ball", {0, 1, 0}, 0.25f);
+  GameObject& weight = StaticBox("Weight", {3, 3, 0}, {0.5f, 0.5f, 0.5f});
+  RunSeconds(0.5);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({3, 10, 0}, {0, -1, 0}, hit));
+  EXPECT_EQ(hit.rigidbody, nullptr);
+
+  weight.transform().SetParent(&ball.transform());
+  RunSeconds(0.1);
+  ASSERT_TRUE(Physics::Raycast(weight.transform().position() + Vector3{0, 5, 0}, {0, -1, 0}, hit));
+  EXPECT_EQ(hit.collider, weight.GetComponent<Collider>());
+  EXPECT_EQ(hit.rigidbody, &Body(ball)) << "the box is a part of the ball's body now";
+  EXPECT_EQ(physics().bodyCount(), 1u);
+}
+
 }  // namespace
 }  // namespace engine::test

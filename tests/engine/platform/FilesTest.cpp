@@ -13,6 +13,7 @@
 
 using engine::Files;
 using engine::Preferences;
+namespace fs = std::filesystem;
 
 class FilesTest : public ::testing::Test {
  protected:
@@ -84,4 +85,31 @@ TEST_F(FilesTest, DataDirComesFromTheEnvironment) {
   EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "env"));
   ::unsetenv("FREEKICK_DATA_DIR");
   Files::SetDataDir(dir.path());
+}
+
+// Flushes as the file layer counts them: a replaced file is flushed and so is its folder; an identical
+// rewrite costs nothing; inside a batch the folders are flushed once, when the outermost batch closes.
+TEST_F(FilesTest, UnchangedWritesAreSkippedAndABatchFlushesItsFolderOnce) {
+  const fs::path a = dir.path() / "a.dat", b = dir.path() / "b.dat", c = dir.path() / "c.dat";
+  std::uint64_t before = Files::flushCount();
+  ASSERT_TRUE(Files::WriteIfChanged(a, "1"));
+  EXPECT_EQ(Files::flushCount() - before, 2u);
+  before = Files::flushCount();
+  ASSERT_TRUE(Files::WriteIfChanged(a, "1"));
+  EXPECT_EQ(Files::flushCount() - before, 0u);
+  EXPECT_EQ(Files::Read(a), "1");
+
+  before = Files::flushCount();
+  {
+    const Files::Batch outer;
+    {
+      const Files::Batch inner;
+      ASSERT_TRUE(Files::WriteIfChanged(a, "2"));
+      ASSERT_TRUE(Files::WriteIfChanged(b, "2"));
+    }
+    ASSERT_TRUE(Files::WriteIfChanged(c, "2"));
+    EXPECT_EQ(Files::flushCount() - before, 3u) << "file flushes only while the batch is open";
+    EXPECT_EQ(Files::Read(b), "2") << "each value is in place at once";
+  }
+  EXPECT_EQ(Files::flushCount() - before, 4u);
 }

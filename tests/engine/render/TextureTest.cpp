@@ -2,6 +2,7 @@
 #include <stb_image_write.h>
 
 #include <fstream>
+#include <vector>
 
 #include "engine/TempDir.h"
 #include "engine/core/Log.h"
@@ -51,6 +52,24 @@ TEST_F(TextureTest, MissingOrBrokenFilesGiveNothingAndALogLine) {
   EXPECT_EQ(Texture::Load("UIReferences/broken"), nullptr);
   EXPECT_TRUE(log.Contains("broken", LogLevel::Warning));
   EXPECT_EQ(Sprite::Load("UIReferences/nothere"), nullptr);
+}
+
+// Headless (no presenter) a texture keeps its file and decodes on first use; a file whose header reads
+// but whose pixels do not keeps its size, shows transparent and logs once it is drawn.
+TEST_F(TextureTest, AFileThatBreaksAfterItsHeaderKeepsItsSizeAndDecodesTransparent) {
+  std::vector<std::uint8_t> px(16 * 16 * 4);
+  for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<std::uint8_t>(i * 7);
+  const auto file = dir.path() / "UIReferences" / "cut.png";
+  ASSERT_TRUE(stbi_write_png(file.string().c_str(), 16, 16, 4, px.data(), 64));
+  std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+  LogCapture log;
+  auto t = Texture::Load("UIReferences/cut");
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->width(), 16);
+  EXPECT_FALSE(log.Contains("cut", LogLevel::Warning)) << "nothing is decoded before it is drawn";
+  ASSERT_EQ(t->pixels().size(), px.size());
+  EXPECT_EQ(t->pixels()[5], 0);
+  EXPECT_TRUE(log.Contains("cut", LogLevel::Warning));
 }
 
 TEST(Texture, PixelsMustFillTheSizeAndChangesBumpTheVersion) {

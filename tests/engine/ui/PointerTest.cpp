@@ -5,6 +5,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine::test {
 namespace {
@@ -37,6 +38,22 @@ TEST_F(PointerTest, ATapOnTheButtonClicksItAndATapBesideItDoesNot) {
     Tap(c.pixel);
     EXPECT_EQ(clicks - before, c.clicks ? 1 : 0) << c.pixel.x << "," << c.pixel.y;
   }
+}
+
+TEST_F(PointerTest, WithoutAPresenterNothingIsDrawnAndTapsAndLayoutStillHold) {
+  RenderSystem::DetachPresenter();
+  Step();
+  EXPECT_TRUE(DrawList2D::Frame().quads().empty());
+  const std::optional<UiNode> node = world.System<UISystem>().Find(button.gameObject());
+  ASSERT_TRUE(node.has_value());
+  EXPECT_FLOAT_EQ(node->screenRect.x, 220);
+  EXPECT_FLOAT_EQ(node->screenRect.width, 100);
+  Tap({270, 480});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(DrawList2D::Frame().quads().empty());
+  RenderSystem::AttachPresenter();
+  Step();
+  EXPECT_FALSE(DrawList2D::Frame().quads().empty());
 }
 
 TEST_F(PointerTest, APressTintsTheButtonAndOnlyAReleaseOverItClicks) {

@@ -9,6 +9,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/DrawList2D.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -17,10 +18,12 @@
 namespace engine::test {
 
 // A world with a screen canvas on a 540x960 screen (half the 1080x1920 reference, so one canvas unit
-// is half a pixel), stepped headless one 1/60 s frame at a time with the pointer fed as a player would.
+// is half a pixel), stepped one 1/60 s frame at a time with the pointer fed as a player would. A
+// presenter is attached, as a window would, so every frame fills the draw list the tests read.
 class UiFixture : public testing_support::TestWorld {
  protected:
   UiFixture() {
+    RenderSystem::AttachPresenter();
     Input::Reset();
     Screen::SetSize(540, 960);
     DrawList2D::Frame().Clear();
@@ -29,6 +32,7 @@ class UiFixture : public testing_support::TestWorld {
     Input::Reset();
     Screen::SetSize(540, 960);
     DrawList2D::Frame().Clear();
+    RenderSystem::DetachPresenter();
   }
 
   GameObject& MakeCanvas(const std::string& name = "Canvas") {
