@@ -435,6 +435,17 @@ TEST_F(VideoRewardsTest, OffersEnabledTogetherPayOnlyTheOneThatAsked) {
   Adman::CastGetReward();
   EXPECT_EQ(GuiManager::lives(), 3);
   EXPECT_NE(world().Find("MapGift1"), nullptr);
+
+  // The shop's video closed early, then the gift's: the gift pays, the shop nothing.
+  auto& shop = Ui("Shop").AddComponent<ShopManager>();
+  Frames(1);
+  GuiManager::SetCoins(0);
+  shop.VideoRewardCoins();
+  EXPECT_EQ(shop.id, "coins");
+  first.button->Click();
+  Adman::CastGetReward();
+  EXPECT_EQ(GuiManager::lives(), 5);
+  EXPECT_EQ(GuiManager::coins(), 0);
 }
 
 TEST_F(VideoRewardsTest, AnOfferBoughtWithVideosCountsThemAcrossRunsAndAnnouncesItsCompletion) {
