@@ -10,6 +10,10 @@ packages=(
   libstb-dev libtweeny-dev libcpp-httplib-dev libssl-dev
   xvfb xauth libgl1-mesa-dri libegl-mesa0 libgles-dev fonts-dejavu-core
 )
+# `make balance` draws its curve with gnuplot; only it asks for it.
+if [ "${1:-}" = "balance" ]; then
+  packages+=(gnuplot-nox)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

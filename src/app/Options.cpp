@@ -47,8 +47,21 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
   cli.add_option("--screenshot", o.screenshot, "Write a PNG of the window after --after seconds, then quit");
   cli.add_option("--after", o.after, "Seconds of real time before the screenshot (default 1)")
       ->check(CLI::NonNegativeNumber);
+  cli.add_option("--bot", o.bot, "Play LEVELID (a comma-separated list, or all) with the level bot, headless; one JSON line per level");
+  cli.add_option("--player", o.player, "The bot's player: expert or casual")
+      ->check(CLI::IsMember({"expert", "casual"}));
+  cli.add_option("--attempts", o.attempts, "Bot attempts per level (default 10)")->check(CLI::Range(1, 10000));
+  cli.add_option("--jobs", o.jobs, "Bot processes at once; 0 uses every core (default 1)")
+      ->check(CLI::Range(0, 1024));
+  cli.add_option("--gear", o.gear, "The bot's gear: worn (the starting gear) or best (the catalog's best)")
+      ->check(CLI::IsMember({"worn", "best"}));
+  cli.add_option("--record", o.record, "Folder where the bot writes each level's best attempt as a replay");
+  cli.add_flag("--record-every", o.recordEvery, "With --record: write every attempt, not only the best");
+  cli.add_option("--replay", o.replay, "Play a recorded attempt back, windowed or headless")
+      ->check(CLI::ExistingFile);
   try {
     cli.parse(argc, argv);
+    o.sizeGiven = !size.empty();
     if (!size.empty() && !ParseSize(size, o.width, o.height)) {
       throw CLI::ValidationError("--size",
                                  "expected WxH with whole numbers from 1 to 16384, got \"" + size + "\"");
@@ -57,10 +70,16 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
       throw CLI::ValidationError("--screenshot",
                                  "needs a window; it cannot be used with --headless or --script");
     }
+    if (!o.bot.empty() && (!o.script.empty() || !o.replay.empty() || !o.screenshot.empty())) {
+      throw CLI::ValidationError("--bot", "cannot be used with --script, --replay or --screenshot");
+    }
+    if (!o.replay.empty() && !o.script.empty()) {
+      throw CLI::ValidationError("--replay", "cannot be used with --script");
+    }
   } catch (const CLI::ParseError& e) {
     return cli.exit(e);
   }
-  if (!o.script.empty()) o.headless = true;
+  if (!o.script.empty() || !o.bot.empty()) o.headless = true;
   return std::nullopt;
 }
 

@@ -19,6 +19,15 @@ struct Options {
   std::string demo;        // "render" starts the scene "DemoRender"
   std::string screenshot;  // PNG written after `after` seconds of real time, then the game stops
   double after = 1.0;
+  std::string bot;  // a level id or "all": play levels with the bot and print one line per level
+  std::string player = "expert";
+  int attempts = 10;
+  int jobs = 1;  // processes at once; 0: one per core
+  std::string gear = "worn";
+  std::string record;  // folder for the bot's replays
+  bool recordEvery = false;
+  std::string replay;  // a replay file to play back
+  bool sizeGiven = false;
 };
 
 // Parses the command line; returns an exit code when the program should stop at once (help, errors).

@@ -1,8 +1,13 @@
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <random>
+#include <thread>
 
+#include "app/FixedStepBackend.h"
 #include "app/GameQueries.h"
+#include "app/LevelBot.h"
+#include "app/Replay.h"
 #include "app/Options.h"
 #include "app/ScenarioRunner.h"
 #include "app/WindowSetup.h"
@@ -25,6 +30,26 @@ int main(int argc, char** argv) {
   // Headless runs are reproducible by default; a played game varies.
   engine::Random::InitState(options.seed.value_or(options.headless ? 1 : std::random_device{}()));
 
+  std::optional<freekick::Replay> replay;
+  if (!options.replay.empty()) {
+    std::ifstream file(options.replay);
+    std::string error;
+    if (file) replay = freekick::Replay::Parse(file, error);
+    if (!replay) {
+      std::cerr << "--replay " << options.replay << ": " << (file ? error : "cannot be read") << "\n";
+      return 2;
+    }
+    // The recorded screen size, unless asked otherwise: the launch reads the screen in pixels.
+    if (!options.sizeGiven) {
+      options.width = replay->setup.width;
+      options.height = replay->setup.height;
+    }
+  }
+
+  // A replay's screenshot shows how it ended, so it is taken after the playback, not on a clock.
+  std::string replayScreenshot;
+  if (replay) std::swap(replayScreenshot, options.screenshot);
+
   freekick::RegisterScenes();
   freekick::RegisterGameQueries();
 
@@ -45,8 +70,36 @@ int main(int argc, char** argv) {
     }
   }
   if (!backend) backend = std::make_unique<engine::HeadlessBackend>();
+  // A replay steps its frames as the headless run that made it did.
+  if (replay && window) backend = std::make_unique<freekick::FixedStepBackend>(std::move(backend), 1.0 / 60.0);
   engine::App app(std::move(backend));
   if (app.headless()) app.world().System<engine::WebSystem>().PaceWhilePending(std::chrono::microseconds(16'667));
+
+  if (!options.bot.empty()) {
+    freekick::BotOptions bot;
+    bot.level = options.bot;
+    bot.casual = options.player == "casual";
+    bot.attempts = options.attempts;
+    bot.jobs = options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    bot.bestGear = options.gear == "best";
+    bot.seed = options.seed.value_or(1);
+    bot.recordDir = options.record;
+    bot.recordEvery = options.recordEvery;
+    bot.width = options.width;
+    bot.height = options.height;
+    return freekick::LevelBot(app, bot).Run(std::cout, std::cerr);
+  }
+  if (replay) {
+    // A window keeps the result screen up for three seconds; a screenshot run ends on its own clock.
+    const int code = replay->PlayBack(app, std::cout, window ? 180 : 0);
+    if (window && !replayScreenshot.empty()) {
+      window->ScreenshotAfter(replayScreenshot, 0);
+      while (!window->screenshotWritten() && app.RunFrame()) {
+      }
+      if (!window->screenshotWritten()) return 1;
+    }
+    return code;
+  }
 
   if (!options.script.empty()) {
     std::ifstream script(options.script);

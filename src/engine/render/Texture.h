@@ -36,7 +36,14 @@ class Texture {
 
   // Same size as before; marks the GPU copy stale.
   void SetPixels(std::vector<std::uint8_t> rgba);
-  // Bumped by SetPixels.
+  // Changes the pixels where they are (same size) and marks the GPU copy stale: a glyph written
+  // into an atlas page costs the glyph, not a copy of the page.
+  template <class Edit>
+  void EditPixels(Edit&& edit) {
+    edit(pixels_);
+    ++version_;
+  }
+  // Bumped by SetPixels and EditPixels.
   std::uint64_t version() const { return version_; }
 
   enum class Filter { Nearest, Linear };

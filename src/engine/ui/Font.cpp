@@ -206,18 +206,18 @@ const Font::Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize) {
 void Font::Flush() {
   for (Impl::Page& page : impl_->pages) {
     if (page.pending.empty()) continue;
-    std::vector<std::uint8_t> pixels = page.texture->pixels();
-    for (const Impl::Pending& p : page.pending) {
-      for (int row = 0; row < p.height; ++row) {
-        for (int col = 0; col < p.width; ++col) {
-          const size_t at =
-              (static_cast<size_t>(p.y + row) * kPageSize + static_cast<size_t>(p.x + col)) * 4 + 3;
-          pixels[at] = p.coverage[static_cast<size_t>(row) * p.width + col];
+    page.texture->EditPixels([&page](std::vector<std::uint8_t>& pixels) {
+      for (const Impl::Pending& p : page.pending) {
+        for (int row = 0; row < p.height; ++row) {
+          for (int col = 0; col < p.width; ++col) {
+            const size_t at =
+                (static_cast<size_t>(p.y + row) * kPageSize + static_cast<size_t>(p.x + col)) * 4 + 3;
+            pixels[at] = p.coverage[static_cast<size_t>(row) * p.width + col];
+          }
         }
       }
-    }
+    });
     page.pending.clear();
-    page.texture->SetPixels(std::move(pixels));
   }
 }
 
