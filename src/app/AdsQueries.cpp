@@ -73,10 +73,13 @@ void RegisterAdsQueries() {
                                   return Flag(house && house->isVisible);
                                 }));
 
-  Adman::OnShowAd.Add([](const std::string& format, AdmanReader::networks network) {
+  // Registered once for the process; the connections live as long as it does.
+  static engine::Connection shown, rewarded;
+  if (shown.connected()) return;
+  shown = Adman::OnShowAd.Add([](const std::string& format, AdmanReader::networks network) {
     EmitEvent({{"event", "ad"}, {"format", format}, {"network", AdmanReader::NetworkName(network)}});
   });
-  Adman::OnGetReward.Add([] {
+  rewarded = Adman::OnGetReward.Add([] {
     const AdmanReader::networks network =
         Adman::instance ? Adman::instance->rewardedNetwork() : AdmanReader::networks::none;
     EmitEvent({{"event", "adReward"}, {"network", AdmanReader::NetworkName(network)}});

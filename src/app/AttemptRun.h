@@ -77,8 +77,8 @@ class AttemptRun {
   bool stopped_ = false;
   int frame_ = 0;
   std::vector<PointerSample> samples_;
-  std::uint64_t resultSubscription_ = 0;
-  std::uint64_t shotSubscription_ = 0;
+  engine::Connection resultSubscription_;
+  engine::Connection shotSubscription_;
 };
 
 }  // namespace freekick

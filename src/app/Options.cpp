@@ -3,6 +3,9 @@
 #include <CLI/CLI.hpp>
 #include <cctype>
 #include <charconv>
+#include <filesystem>
+#include <iostream>
+#include <limits>
 
 namespace freekick {
 namespace {
@@ -40,7 +43,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
   cli.add_option("--assets", o.assetsDir, "Folder of the game's assets");
   cli.add_option("--seed", o.seed, "Seed of the random generator");
   cli.add_option("--script", o.script, "Run a scenario file (implies --headless)")->check(CLI::ExistingFile);
-  cli.add_option("--frames", o.frames, "Headless without a script: stop after N frames");
+  cli.add_option("--frames", o.frames, "Headless without a script: stop after N frames")
+      ->check(CLI::Range(0, std::numeric_limits<int>::max()));
   cli.add_flag("-v,--verbose", o.verbose, "Log debug messages");
   cli.add_option("--size", size, "Window size in pixels, WxH (default 540x960)");
   cli.add_option("--demo", o.demo, "Start a demo scene instead of the game (render)");
@@ -66,6 +70,13 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
       throw CLI::ValidationError("--size",
                                  "expected WxH with whole numbers from 1 to 16384, got \"" + size + "\"");
     }
+    // The shipped config marks an asset folder; without it every scene would come up empty.
+    std::error_code ec;
+    if (!o.assetsDir.empty() &&
+        !std::filesystem::is_regular_file(std::filesystem::path(o.assetsDir) / "config.json", ec)) {
+      throw CLI::ValidationError("--assets",
+                                 "\"" + o.assetsDir + "\" is not an asset folder (no config.json)");
+    }
     if (!o.screenshot.empty() && (o.headless || !o.script.empty())) {
       throw CLI::ValidationError("--screenshot",
                                  "needs a window; it cannot be used with --headless or --script");
@@ -77,7 +88,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
       throw CLI::ValidationError("--replay", "cannot be used with --script");
     }
   } catch (const CLI::ParseError& e) {
-    return cli.exit(e);
+    // Help and version print in full and succeed; any error is one line naming the option, exit 2.
+    if (e.get_exit_code() == 0) return cli.exit(e);
+    std::cerr << "freekick: " << e.what() << " (see --help)\n";
+    return 2;
   }
   if (!o.script.empty() || !o.bot.empty()) o.headless = true;
   return std::nullopt;

@@ -79,12 +79,14 @@ bool SetSpot(const std::string& value) {
   return true;
 }
 
+// The runner listens for the whole run; the connections live as long as the process.
 void RegisterEvents() {
-  Shoot::EventShoot.Add([] {
+  static engine::Connection shots, results;
+  shots = Shoot::EventShoot.Add([] {
     ++Counts().launches;
     if (auto* runner = ScenarioRunner::Current()) runner->Emit({{"event", "shot"}});
   });
-  GoalDetermine::EventFinishShoot.Add([](bool isGoal, Area area) {
+  results = GoalDetermine::EventFinishShoot.Add([](bool isGoal, Area area) {
     Tally& t = Counts();
     ++t.reports;
     t.goals += isGoal ? 1 : 0;

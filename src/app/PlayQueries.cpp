@@ -93,7 +93,9 @@ void RegisterPlayQueries() {
                                                 return open.has_value();
                                               }));
 
-  HudSetter::OnShowResult.Add([](bool won, int stars) {
+  // Registering again replaces the listener instead of announcing each result twice.
+  static engine::Connection results;
+  results = HudSetter::OnShowResult.Add([](bool won, int stars) {
     EmitEvent({{"event", "finish"}, {"won", won}, {"stars", stars}});
   });
   ServiceSeams::ShowReward = [previous = ServiceSeams::ShowReward](int amount,

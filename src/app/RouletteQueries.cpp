@@ -68,7 +68,9 @@ void RegisterRouletteQueries() {
                                                  },
                                                  {}});
 
-  RouletteManager::OnPrizeGranted.Add([](const PrizeInfo& prize, const ItemInfo* item) {
+  static engine::Connection prizes;  // registered once for the process
+  if (prizes.connected()) return;
+  prizes = RouletteManager::OnPrizeGranted.Add([](const PrizeInfo& prize, const ItemInfo* item) {
     ScenarioRunner* runner = ScenarioRunner::Current();
     if (!runner) return;
     nlohmann::ordered_json event = {

@@ -34,8 +34,42 @@ std::optional<double> ParseNumber(const std::string& s) {
   double v = 0;
   const char* end = s.data() + s.size();
   auto [ptr, ec] = std::from_chars(s.data(), end, v);
-  if (ec != std::errc() || ptr != end) return std::nullopt;
+  if (ec != std::errc() || ptr != end || !std::isfinite(v)) return std::nullopt;
   return v;
+}
+
+// A whole number of frames a command may run.
+std::optional<int> ParseFrames(const std::string& s) {
+  const auto v = ParseNumber(s);
+  if (!v || *v < 0 || *v > ScenarioRunner::kMaxFramesPerCommand || *v != std::floor(*v)) return std::nullopt;
+  return static_cast<int>(*v);
+}
+
+std::optional<double> ParseSeconds(const std::string& s) {
+  const auto v = ParseNumber(s);
+  if (!v || *v < 0 || *v > ScenarioRunner::kMaxSecondsPerCommand) return std::nullopt;
+  return v;
+}
+
+// Screen fractions; a little outside the screen is allowed, for a swipe that leaves it.
+std::optional<double> ParseFraction(const std::string& s) {
+  const auto v = ParseNumber(s);
+  if (!v || *v < -1.0 || *v > 2.0) return std::nullopt;
+  return v;
+}
+
+// Whether every byte sequence is well-formed UTF-8.
+bool IsUtf8(std::string_view s) {
+  for (size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (n == 0 || i + n > s.size()) return false;
+    for (size_t k = 1; k < n; ++k) {
+      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+    }
+    i += n;
+  }
+  return true;
 }
 
 const std::vector<std::string> kOps = {"==", "!=", "<=", ">=", "<", ">", "contains"};
@@ -154,7 +188,6 @@ ScenarioRunner::ScenarioRunner(engine::App& app, std::ostream& out, std::ostream
 }
 
 ScenarioRunner::~ScenarioRunner() {
-  app_.world().sceneLoaded.Remove(sceneSubscription_);
   if (g_current == this) g_current = previous_;
 }
 
@@ -167,14 +200,18 @@ void ScenarioRunner::RegisterCommand(const std::string& name, Command command) {
 void ScenarioRunner::SetLocator(Locator locator) { TheLocator() = std::move(locator); }
 const std::map<std::string, ScenarioRunner::Query>& ScenarioRunner::queries() { return Queries(); }
 
-void ScenarioRunner::Emit(const nlohmann::ordered_json& event) { out_ << event.dump() << std::endl; }
+// Texts from the game or the script may hold any bytes; a byte that is not UTF-8 is printed as U+FFFD
+// so every line stays valid JSON.
+void ScenarioRunner::Emit(const nlohmann::ordered_json& event) {
+  out_ << event.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << std::endl;
+}
 
 void ScenarioRunner::Frames(int count) {
   for (int i = 0; i < count; ++i) app_.RunFrame();
 }
 
 void ScenarioRunner::WaitSeconds(double seconds) {
-  Frames(static_cast<int>(std::lround(std::max(0.0, seconds) * 60.0)));
+  Frames(static_cast<int>(std::lround(std::clamp(seconds, 0.0, kMaxSecondsPerCommand) * 60.0)));
 }
 
 engine::Vector2 ScenarioRunner::ToPixels(double fx, double fy) const {
@@ -189,7 +226,8 @@ void ScenarioRunner::Tap(engine::Vector2 pixels) {
 }
 
 void ScenarioRunner::Swipe(engine::Vector2 from, engine::Vector2 to, double seconds) {
-  const int steps = std::max(1, static_cast<int>(std::lround(seconds * 60.0)));
+  const int steps =
+      std::max(1, static_cast<int>(std::lround(std::clamp(seconds, 0.0, kMaxSecondsPerCommand) * 60.0)));
   engine::Input::FeedPointer(true, from);
   Frames(1);
   for (int i = 1; i <= steps; ++i) {
@@ -207,7 +245,17 @@ int ScenarioRunner::Run(std::istream& script) {
     ++line_;
     const auto tokens = SplitScenarioLine(text);
     if (tokens.empty()) continue;
-    const std::string error = Execute(tokens);
+    std::string error;
+    if (!IsUtf8(text)) {
+      error = "not UTF-8 text";
+    } else {
+      // A handler that throws is a script error too, never an abort.
+      try {
+        error = Execute(tokens);
+      } catch (const std::exception& e) {
+        error = std::string("failed: ") + e.what();
+      }
+    }
     if (!error.empty()) {
       Emit({{"event", "error"}, {"line", line_}, {"command", tokens[0]}, {"message", error}});
       err_ << "line " << line_ << ": " << error << std::endl;
@@ -228,17 +276,19 @@ std::string ScenarioRunner::Execute(const std::vector<std::string>& t) {
     return {};
   }
   if (cmd == "wait") {
-    if (t.size() != 2 || !number(1)) return "usage: wait SECONDS";
-    WaitSeconds(*number(1));
+    if (t.size() != 2 || !ParseSeconds(t[1])) return "usage: wait SECONDS (0 to 3600)";
+    WaitSeconds(*ParseSeconds(t[1]));
     return {};
   }
   if (cmd == "frames") {
-    if (t.size() != 2 || !number(1)) return "usage: frames N";
-    Frames(static_cast<int>(*number(1)));
+    if (t.size() != 2 || !ParseFrames(t[1])) return "usage: frames N (a whole number from 0 to 216000)";
+    Frames(*ParseFrames(t[1]));
     return {};
   }
   if (cmd == "tap") {
     if (t.size() == 3 && number(1) && number(2)) {
+      if (!ParseFraction(t[1]) || !ParseFraction(t[2]))
+        return "tap X Y: fractions of the screen from -1 to 2";
       Tap(ToPixels(*number(1), *number(2)));
       return {};
     }
@@ -253,6 +303,10 @@ std::string ScenarioRunner::Execute(const std::vector<std::string>& t) {
         (t.size() == 6 && !number(5))) {
       return "usage: swipe X1 Y1 X2 Y2 [SECONDS]";
     }
+    for (size_t i = 1; i <= 4; ++i) {
+      if (!ParseFraction(t[i])) return "swipe: fractions of the screen from -1 to 2";
+    }
+    if (t.size() == 6 && !ParseSeconds(t[5])) return "swipe: SECONDS from 0 to 3600";
     Swipe(ToPixels(*number(1), *number(2)), ToPixels(*number(3), *number(4)), t.size() == 6 ? *number(5) : 0.15);
     return {};
   }

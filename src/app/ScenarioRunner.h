@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Connection.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -19,9 +20,13 @@ class App;
 namespace freekick {
 
 // Runs a scenario: one command per line, '#' starts a comment. Prints one JSON line per notable
-// event on `out`; exits 0 when every expect held, 1 when one failed, 2 on a script error.
+// event on `out`; exits 0 when every expect held, 1 when one failed, 2 on a script error (a malformed
+// or out-of-range command, named by its line). One command runs at most an hour of game time.
 class ScenarioRunner {
  public:
+  static constexpr double kMaxSecondsPerCommand = 3600.0;
+  static constexpr int kMaxFramesPerCommand = 3600 * 60;
+
   // A query reads (and optionally sets) a piece of state. Queries with arguments take `arguments`
   // words after their name ("stars Level003", "owned Balls 3"); a word in double quotes may hold
   // spaces. The handlers get the words joined by one space; `Arguments` splits them back.
@@ -67,7 +72,7 @@ class ScenarioRunner {
   engine::App& app_;
   std::ostream& out_;
   std::ostream& err_;
-  std::uint64_t sceneSubscription_ = 0;
+  engine::Connection sceneSubscription_;
   int line_ = 0;
   bool failed_ = false;
   ScenarioRunner* previous_ = nullptr;

@@ -46,10 +46,9 @@ void RegisterServicesQueries() {
       "signedIn", {false, [](const std::string&) { return Flag(GameServicesManager::isConnected); }, {}});
   ScenarioRunner::RegisterQuery("achievement", {true, Achievement, {}});
   ScenarioRunner::RegisterQuery("leaderboard", {true, BestScore, {}});
-  static bool listening = false;
-  if (listening) return;
-  listening = true;
-  engine::Device::OnOpenUrl().Add([](const std::string& url) {
+  static engine::Connection urls;  // registered once for the process
+  if (urls.connected()) return;
+  urls = engine::Device::OnOpenUrl().Add([](const std::string& url) {
     if (ScenarioRunner* runner = ScenarioRunner::Current()) runner->Emit({{"event", "openUrl"}, {"url", url}});
   });
 }

@@ -60,7 +60,8 @@ ScenarioRunner::Query KindQuery(int (*read)(Elements)) {
             if (!kind) return std::nullopt;
             const int index = read(*kind);
             return index < 0 ? std::string("none") : std::to_string(index);
-          }};
+          },
+          {}};
 }
 
 // The worn item's index; below 0 when nothing of the kind is worn.
@@ -110,25 +111,23 @@ std::optional<std::string> Showcase(const std::string&) {
 }  // namespace
 
 void RegisterShopQueries() {
-  static const bool counting = [] {
-    AnalyticsManager::OnEventSent.Add(Count);
-    return true;
-  }();
-  (void)counting;
+  static const engine::Connection counting = AnalyticsManager::OnEventSent.Add(Count);
   ScenarioRunner::RegisterQuery("selected", KindQuery(SelectedIndex));
   ScenarioRunner::RegisterQuery("browse", KindQuery(SelectionManager::Index));
   ScenarioRunner::RegisterQuery("owned", {true, Owned, nullptr, 2});
-  ScenarioRunner::RegisterQuery("ballSkin", {false, BallSkin});
-  ScenarioRunner::RegisterQuery("showcase", {false, Showcase});
+  ScenarioRunner::RegisterQuery("ballSkin", {false, BallSkin, {}});
+  ScenarioRunner::RegisterQuery("showcase", {false, Showcase, {}});
   ScenarioRunner::RegisterQuery("analytics", {false, [](const std::string&) -> std::optional<std::string> {
                                                 return Events().last.value_or("none");
-                                              }});
+                                              },
+                                              {}});
   ScenarioRunner::RegisterQuery("analyticsCount",
                                 {true, [](const std::string& category) -> std::optional<std::string> {
                                    const auto& counts = Events().perCategory;
                                    const auto found = counts.find(category);
                                    return std::to_string(found == counts.end() ? 0 : found->second);
-                                 }});
+                                 },
+                                 {}});
 }
 
 }  // namespace freekick

@@ -162,7 +162,7 @@ void ShotSearch::TrialChild(const BotSwipe& swipe, int fd) {
   const int before = run_.score();
   bool reported = false;
   bool goal = false;
-  GoalDetermine::EventFinishShoot.Add([&](bool isGoal, Area) {
+  const engine::Connection finished = GoalDetermine::EventFinishShoot.Add([&](bool isGoal, Area) {
     reported = true;
     goal = isGoal;
   });

@@ -2,6 +2,7 @@
 #include <iostream>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <thread>
 
 #include "app/FixedStepBackend.h"
@@ -20,6 +21,10 @@
 #include "engine/web/WebSystem.h"
 #include "scenes/Scenes.h"
 
+namespace {
+constexpr size_t kMaxScriptBytes = 1u << 20;
+}  // namespace
+
 int main(int argc, char** argv) {
   freekick::Options options;
   if (auto code = freekick::ParseOptions(argc, argv, options)) return *code;
@@ -27,6 +32,8 @@ int main(int argc, char** argv) {
   engine::Log::SetLevel(options.verbose ? engine::LogLevel::Debug : engine::LogLevel::Info);
   if (!options.dataDir.empty()) engine::Files::SetDataDir(options.dataDir);
   if (!options.assetsDir.empty()) engine::Assets::SetRoot(options.assetsDir);
+  // What a write cut short by a crash or a kill left behind.
+  engine::Files::RemoveStaleTemps(engine::Files::DataDir());
   // Headless runs are reproducible by default; a played game varies.
   engine::Random::InitState(options.seed.value_or(options.headless ? 1 : std::random_device{}()));
 
@@ -102,11 +109,14 @@ int main(int argc, char** argv) {
   }
 
   if (!options.script.empty()) {
-    std::ifstream script(options.script);
-    if (!script) {
-      std::cerr << "Cannot open " << options.script << "\n";
+    // Read whole and capped: a device or a pipe given as the script must not hold the run for ever.
+    const auto text = engine::Files::Read(options.script, kMaxScriptBytes);
+    if (!text) {
+      std::cerr << "freekick: --script: cannot read " << options.script << " (a regular file of at most "
+                << kMaxScriptBytes << " bytes)\n";
       return 2;
     }
+    std::istringstream script(*text);
     freekick::ScenarioRunner runner(app, std::cout, std::cerr);
     return runner.Run(script);
   }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/SerializationManager.h"
+#include "engine/core/Saturating.h"
 #include "engine/platform/Assets.h"
 
 namespace freekick {
@@ -49,6 +50,10 @@ int GuiManager::coins() {
   return SerializationManager::ReadFileInt("coins", 0);
 }
 
+void GuiManager::AddCoins(int amount) {
+  SetCoins(engine::Mathf::SaturatingAdd(coins(), amount));
+}
+
 void GuiManager::SetCoins(int value) {
   SerializationManager::SaveFile("coins", value);
   NotifyChangeCoins();
@@ -58,13 +63,17 @@ int GuiManager::hardCoins() {
   return SerializationManager::ReadFileInt("hardCoins", 0);
 }
 
+void GuiManager::AddHardCoins(int amount) {
+  SetHardCoins(engine::Mathf::SaturatingAdd(hardCoins(), amount));
+}
+
 void GuiManager::SetHardCoins(int value) {
   SerializationManager::SaveFile("hardCoins", value);
   NotifyChangeHardCoins();
 }
 
 int GuiManager::lives() {
-  return SerializationManager::ReadFileInt("lives", maxLives);
+  return std::clamp(SerializationManager::ReadFileInt("lives", maxLives), 0, maxLives);
 }
 
 void GuiManager::SetLives(int value) {

@@ -20,8 +20,12 @@ class GuiManager {
 
   static int coins();
   static void SetCoins(int value);
+  // Adds (or with a negative amount takes) coins, held at the largest int instead of wrapping.
+  static void AddCoins(int amount);
   static int hardCoins();
   static void SetHardCoins(int value);
+  static void AddHardCoins(int amount);
+  // Clamped to 0..maxLives on read as on write, whatever the file holds.
   static int lives();
   // Stored clamped to 0 .. maxLives.
   static void SetLives(int value);

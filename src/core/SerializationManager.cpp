@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::string_view kExtension = ".dat";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// No value the game stores comes near this; a larger file is not the game's and is not read.
+constexpr size_t kMaxValueBytes = 1u << 20;
 
 // Keys reach the log escaped, so a refused key with a NUL or a line break stays one readable line.
 std::string Printable(std::string_view key) {
@@ -49,7 +51,8 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 bool SerializationManager::IsSafeKey(std::string_view key) {
   if (key.empty()) return false;
   if (key.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) return false;
-  return key.find("..") == std::string_view::npos;
+  if (key.find("..") != std::string_view::npos) return false;
+  return engine::Files::FitsFileNameLimit(std::string(key) + std::string(kExtension));
 }
 
 std::filesystem::path SerializationManager::PathOf(std::string_view key) {
@@ -93,7 +96,7 @@ std::optional<std::string> SerializationManager::ReadText(std::string_view key) 
     engine::Log::Warningf("Save store: refused key \"{}\"; reading the default", Printable(key));
     return std::nullopt;
   }
-  std::optional<std::string> text = engine::Files::Read(path);
+  std::optional<std::string> text = engine::Files::Read(path, kMaxValueBytes);
   if (text && text->starts_with(kByteOrderMark)) text->erase(0, kByteOrderMark.size());
   return text;
 }

@@ -23,8 +23,8 @@ void TweenAnimation::Apply(const engine::Vector3& value) {
 void TweenAnimation::OnEnable() {
   Apply(startValue);
   const engine::Vector3 from = startValue, to = endValue;
-  tween_ = engine::Tween::Float(0, 1, duration, [this, from, to](float t) { Apply(from + (to - from) * t); })
-               .SetLink(*this)
+  tween_ = engine::Tween::Float(*this, 0, 1, duration,
+                                [this, from, to](float t) { Apply(from + (to - from) * t); })
                .SetDelay(delay)
                .SetEase(ease)
                .SetLoops(loops, yoyo)

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -140,6 +141,7 @@ void GoalDetermine::ShowGoalMarker(const engine::Vector3& point, Area area) {
   _prefabGoalSuccess->SetActive(true);
   marker.SetPosition(point);
   marker.SetLocalScale({0.6f, 0.6f, 1.0f});
+  // The tween dies with the marker it moves, so its completion never sees the marker gone.
   engine::GameObject* markerObject = _prefabGoalSuccess;
   engine::Tween::Scale(marker, {0.9f, 0.9f, 1.0f}, 1.0f).OnComplete([markerObject] {
     markerObject->SetActive(false);
@@ -148,12 +150,14 @@ void GoalDetermine::ShowGoalMarker(const engine::Vector3& point, Area area) {
   _matCenter->SetMainTexture(area == Area::Normal || area == Area::None ? _centerNormal : _centerCritical);
   SetAlpha(*_matCenter, 0.5f);
   std::shared_ptr<engine::Material> mat = _matCenter;
-  engine::Tween::Float(0.5f, 1.0f, 0.5f, [mat](float a) { SetAlpha(*mat, a); })
+  engine::Tween::Float(*this, 0.5f, 1.0f, 0.5f, [mat](float a) { SetAlpha(*mat, a); })
       .SetEase(engine::Ease::InCubic)
-      .OnComplete([mat] {
-        engine::Tween::Float(1.0f, 0.0f, 0.5f, [mat](float a) {
-          SetAlpha(*mat, a);
-        }).SetEase(engine::Ease::OutCubic);
+      .OnComplete([mat, self = engine::ObjectRef(this)] {
+        if (GoalDetermine* owner = self.get()) {
+          engine::Tween::Float(*owner, 1.0f, 0.0f, 0.5f, [mat](float a) {
+            SetAlpha(*mat, a);
+          }).SetEase(engine::Ease::OutCubic);
+        }
       });
 }
 
@@ -165,8 +169,10 @@ void GoalDetermine::FlashAreas() {
     std::shared_ptr<engine::Material> mat = overlay->material();
     if (!mat) continue;
     SetAlpha(*mat, kOverlayAlpha);
-    auto fade =
-        engine::Tween::Float(kOverlayAlpha, 0.0f, 1.5f, [mat](float a) { SetAlpha(*mat, a); }).SetDelay(0.5f);
+    // Owned by the overlay it fades: a scene unloaded mid-fade takes the tween and its completion along.
+    auto fade = engine::Tween::Float(*overlay, kOverlayAlpha, 0.0f, 1.5f, [mat](float a) {
+                  SetAlpha(*mat, a);
+                }).SetDelay(0.5f);
     if (overlay == _effectTop) fade.OnComplete([overlay] { overlay->SetEnabled(false); });
   }
 }

@@ -22,6 +22,7 @@ RunAfter* RunAfter::runAfter(const engine::Object* owner, std::function<void()> 
   auto& task = world->CreateGameObject("RunAfter").AddComponent<RunAfter>();
   _hash[owner].push_back(&task);
   task._owner = owner;
+  if (owner) task._ownerLife = owner->lifeToken();
   task._task = std::move(action);
   task.Invoke("Run", delaySeconds);
   return &task;
@@ -49,7 +50,8 @@ void RunAfter::Run() {
   // The action may cancel its own owner's tasks (a new turn cancels pending resets), this one
   // included, so it runs from a copy and the bookkeeping happens afterwards.
   auto action = std::move(_task);
-  if (action) action();
+  const bool ownerGone = _owner && _ownerLife.expired();
+  if (action && !ownerGone) action();
   Forget();
   engine::Destroy(&gameObject());
 }

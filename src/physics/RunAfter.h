@@ -24,6 +24,8 @@ class RunAfter : public engine::Behaviour {
   void OnDestroy() override;
 
   const engine::Object* _owner = nullptr;
+  // An action captures its owner; it is dropped, not run, once the owner is destroyed.
+  engine::Object::LifeToken _ownerLife;
   std::function<void()> _task;
 
  private:

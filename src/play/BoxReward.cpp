@@ -15,11 +15,11 @@ void BoxReward::Struck() {
 void BoxReward::PayRandomGift() {
   switch (engine::Random::Range(0, 3)) {
     case 0:
-      GuiManager::SetCoins(GuiManager::coins() + kCoins);
+      GuiManager::AddCoins(kCoins);
       ServiceSeams::ShowReward(kCoins, ServiceSeams::rewardTypes::coins);
       break;
     case 1:
-      GuiManager::SetHardCoins(GuiManager::hardCoins() + kHardCoins);
+      GuiManager::AddHardCoins(kHardCoins);
       ServiceSeams::ShowReward(kHardCoins, ServiceSeams::rewardTypes::hardCoins);
       break;
     default:

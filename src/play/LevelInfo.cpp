@@ -7,6 +7,7 @@
 #include "core/GuiManager.h"
 #include "core/SerializationManager.h"
 #include "engine/core/Math.h"
+#include "engine/core/Saturating.h"
 #include "engine/platform/RecordReader.h"
 #include "play/ServiceSeams.h"
 #include "services/GameServicesManager.h"
@@ -73,9 +74,10 @@ void LevelInfo::CompleteLevel(int stars) {
   // No star stored yet also means the rewards were never paid.
   // A reward of nothing is not booked: it would only write a value that did not change.
   if (starAmount() <= 0) {
-    if (coinReward != 0) GuiManager::SetCoins(GuiManager::coins() + coinReward);
-    if (hardCoins != 0) GuiManager::SetHardCoins(GuiManager::hardCoins() + hardCoins);
-    if (tickets != 0) RouletteManager::SetTickets(RouletteManager::tickets() + tickets);
+    // A reward of nothing is not booked: an unchanged balance costs no write.
+    if (coinReward != 0) GuiManager::AddCoins(coinReward);
+    if (hardCoins != 0) GuiManager::AddHardCoins(hardCoins);
+    if (tickets != 0) RouletteManager::SetTickets(engine::Mathf::SaturatingAdd(RouletteManager::tickets(), tickets));
   }
   if (starAmount() < stars) SetStarAmount(stars);
   for (LevelInfo* level : unlockLevels) level->SetUnlock(true);

@@ -7,6 +7,7 @@
 #include "core/SerializationManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Saturating.h"
 #include "engine/platform/Assets.h"
 #include "meta/MsgManager.h"
 #include "meta/Phrase.h"
@@ -86,8 +87,12 @@ void QuestManager::GenerateQuest(int index) {
   GetQuestByIndex(index).SetQuestId(chosen->questId);
 }
 
+// A slot holding anything but the id of a quest of the pool (a corrupt or a retired one) is empty,
+// so the next draw fills it instead of it standing stuck for ever.
 std::string QuestManager::Quest::questId() const {
-  return SerializationManager::ReadFileString(SlotKey("questSlot", index), kEmptySlot);
+  std::string stored = SerializationManager::ReadFileString(SlotKey("questSlot", index), kEmptySlot);
+  if (stored == kEmptySlot || (!stored.empty() && GetQuestInfoById(stored))) return stored;
+  return std::string(kEmptySlot);
 }
 
 void QuestManager::Quest::SetQuestId(std::string_view id) {
@@ -132,9 +137,9 @@ void QuestManager::Quest::ClaimReward() {
   const QuestInfo& quest = *info();
   const bool lives = quest.rewardType == QuestInfo::rewards::lives;
   if (lives) {
-    GuiManager::SetLives(GuiManager::lives() + quest.reward);
+    GuiManager::SetLives(engine::Mathf::SaturatingAdd(GuiManager::lives(), quest.reward));
   } else {
-    GuiManager::SetHardCoins(GuiManager::hardCoins() + quest.reward);
+    GuiManager::AddHardCoins(quest.reward);
   }
   MsgManager::SendMsg(Phrase::WithVar(lives ? 38 : 35, std::to_string(quest.reward)));
   SendQuestEvent("Quest - Claim Reward", questId());

@@ -1,6 +1,7 @@
 #include "rewards/VideoOffer.h"
 
 #include "ads/Adman.h"
+#include "engine/core/Connection.h"
 #include "play/LevelInfo.h"
 #include "services/AnalyticsManager.h"
 
@@ -13,13 +14,10 @@ bool VideoOffer::Ready() {
 void VideoOffer::Show(const void* asker) {
   // Every rewarded video the mediator puts on screen passes here; one that none of these offers asked
   // for (the shop's, the lives panel's) leaves them all without a claim.
-  static const bool listening = [] {
-    Adman::OnShowAd.Add([](const std::string& format, Adman::networks) {
-      if (format == "rewarded" && !asking_) asker_ = nullptr;
-    });
-    return true;
-  }();
-  (void)listening;
+  static const engine::Connection listening =
+      Adman::OnShowAd.Add([](const std::string& format, Adman::networks) {
+        if (format == "rewarded" && !asking_) asker_ = nullptr;
+      });
   if (!Adman::instance) return;
   asker_ = asker;
   asking_ = true;

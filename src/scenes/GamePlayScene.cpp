@@ -18,10 +18,9 @@ namespace {
 void ConnectSettings() {
   PlayInputs::fx = [] { return SettingsManager::fx(); };
   PlayInputs::precisionMode = [] { return SettingsManager::precisionMode(); };
-  static bool forwarding = false;
-  if (forwarding) return;
-  forwarding = true;
-  SettingsManager::OnChangeFx.Add([] { PlayInputs::OnChangeFx.Raise(); });
+  static engine::Connection forwarding;
+  if (forwarding.connected()) return;
+  forwarding = SettingsManager::OnChangeFx.Add([] { PlayInputs::OnChangeFx.Raise(); });
 }
 
 }  // namespace

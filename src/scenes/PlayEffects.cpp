@@ -57,7 +57,7 @@ void Swell(engine::World& world, GameObject& parent, const char* name, std::shar
   glow.AddComponent<engine::MeshRenderer>(std::move(mesh), material);
   glow.transform().SetLocalScale(Vector3(0.3f));
   engine::Tween::Scale(glow.transform(), Vector3(scale), seconds).SetEase(engine::Ease::OutCubic);
-  engine::Tween::Color(color, {color.r, color.g, color.b, 0}, seconds, [material](Color c) {
+  engine::Tween::Color(glow, color, {color.r, color.g, color.b, 0}, seconds, [material](Color c) {
     material->SetColor(c);
   }).SetLink(glow);
 }

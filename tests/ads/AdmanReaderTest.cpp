@@ -42,7 +42,7 @@ class AdmanReaderTest : public AdsFixture {
   }
 
   AdmanReader& StartReader(const std::string& url, float answerLimit = 1000) {
-    if (!readConnection_) readConnection_ = AdmanReader::OnRead.Add([this] { ++reads; });
+    if (!readConnection_.connected()) readConnection_ = AdmanReader::OnRead.Add([this] { ++reads; });
     reader = &Make("AdmanReader").AddComponent<AdmanReader>();
     reader->masterUrlSheet = url;
     reader->answerLimit = answerLimit;
@@ -76,7 +76,7 @@ class AdmanReaderTest : public AdsFixture {
   int reads = 0;
 
  private:
-  std::uint64_t readConnection_ = 0;
+  engine::Connection readConnection_;
 };
 
 TEST_F(AdmanReaderTest, AGrownVersionReadsTheSheetAndStoresItOtherwiseTheStoredCopyServes) {
@@ -205,7 +205,7 @@ TEST_F(AdmanReaderTest, WithoutInternetARemoteSheetWaitsAndRetriesEveryThreeSeco
   Serve();
   engine::Device::OverrideReachability(engine::NetworkReachability::NotReachable);
   std::vector<std::string> messages;
-  const auto connection = Adman::OnSendMsg.Add([&](const std::string& text) { messages.push_back(text); });
+  auto connection = Adman::OnSendMsg.Add([&](const std::string& text) { messages.push_back(text); });
   StartReader(Url("sheet"));
   Frames(60 * 7);
   EXPECT_EQ(Hits("sheet"), 0);

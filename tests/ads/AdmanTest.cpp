@@ -67,7 +67,7 @@ class AdmanTest : public AdsFixture {
   int rewards = 0;
 
  private:
-  std::uint64_t shown_ = 0, rewards_ = 0;
+  engine::Connection shown_, rewards_;
 };
 
 TEST_F(AdmanTest, FullScreenAdvertsWaitTheSheetsTimeAndTheFirstGoesToTheHouse) {

@@ -66,6 +66,55 @@ TEST_F(ScenarioRunnerTest, ScriptErrorsStopWithExitTwo) {
   }
 }
 
+// Hostile or mistyped lines never hang, abort or run undefined casts: one line names the script line,
+// and the run exits 2 (an hour of game time is the most one command may run).
+TEST_F(ScenarioRunnerTest, MalformedAndOutOfRangeLinesExitTwoNamingTheLine) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"wait 1e7", "usage: wait"},
+      {"wait -1", "usage: wait"},
+      {"wait nan", "usage: wait"},
+      {"frames 2147483647", "usage: frames"},
+      {"frames 1e20", "usage: frames"},
+      {"frames nan", "usage: frames"},
+      {"frames inf", "usage: frames"},
+      {"frames -5", "usage: frames"},
+      {"frames 1.5", "usage: frames"},
+      {"swipe 0.5 0.1 0.5 0.6 1e7", "SECONDS"},
+      {"swipe 0.5 0.1 0.5 1e30", "fractions"},
+      {"tap 1e30 0.5", "fractions"},
+      {"scene Al\xffpha", "not UTF-8"},
+  };
+  for (const auto& [line, message] : cases) {
+    out.str("");
+    err.str("");
+    EXPECT_EQ(Run("scene Alpha\n" + line + "\n"), 2) << line;
+    EXPECT_EQ(err.str().rfind("line 2: ", 0), 0u) << line << " -> " << err.str();
+    EXPECT_NE(err.str().find(message), std::string::npos) << line << " -> " << err.str();
+    EXPECT_NO_THROW(Events()) << "every event line is JSON";
+  }
+}
+
+TEST_F(ScenarioRunnerTest, EventsAreJsonWhateverBytesTheyCarry) {
+  ScenarioRunner::RegisterQuery("bytes", {false,
+                                          [](const std::string&) -> std::optional<std::string> {
+                                            return std::string("\xff\xfe\x00\x01raw", 7);
+                                          },
+                                          {}});
+  ScenarioRunner::RegisterCommand("throws",
+                                  [](ScenarioRunner&, const std::vector<std::string>&) -> std::string {
+                                    throw std::runtime_error("bad argument");
+                                  });
+  EXPECT_EQ(Run("expect bytes == x\ndump\n"), 1);
+  const auto events = Events();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0]["actual"].get<std::string>().substr(0, 6), "\xEF\xBF\xBD\xEF\xBF\xBD")
+      << "U+FFFD twice";
+  out.str("");
+  err.str("");
+  EXPECT_EQ(Run("throws\n"), 2) << "a throwing handler is a script error, not an abort";
+  EXPECT_NE(err.str().find("line 1: failed: bad argument"), std::string::npos) << err.str();
+}
+
 TEST_F(ScenarioRunnerTest, QueriesWithArgumentsSetAndCompareNumbersAndTexts) {
   static std::map<std::string, std::string> store;
   ScenarioRunner::RegisterQuery("save", {true,

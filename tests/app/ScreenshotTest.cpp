@@ -18,7 +18,8 @@ int RunGame(const std::string& args) {
 TEST(ScreenshotTest, DemoWritesAPngOfTheWindowAtTheAskedSizeThenQuits) {
   testing_support::TempDir dir;
   const std::string png = (dir.path() / "demo.png").string();
-  ASSERT_EQ(RunGame("--demo render --size 360x640 --after 0.3 --screenshot '" + png + "'"), 0);
+  // No real time asked for: the shot still waits for the frames that draw the scene and its UI.
+  ASSERT_EQ(RunGame("--demo render --size 360x640 --after 0 --screenshot '" + png + "'"), 0);
   int w = 0, h = 0, n = 0;
   stbi_uc* px = stbi_load(png.c_str(), &w, &h, &n, 3);
   ASSERT_NE(px, nullptr);

@@ -37,7 +37,7 @@ void BuildMenu(World& w) {
   canvas.AddComponent<Canvas>();
   GameObject& play = Element(w, "PlayButton", canvas, {300, 120}, {0, -200});
   play.AddComponent<Image>();
-  play.AddComponent<Button>().onClick.Add([] { ++g_clicks; });
+  play.AddComponent<Button>().onClick.Add(&play, [] { ++g_clicks; });
   Element(w, "Caption", play, {300, 120}, {0, 0}).AddComponent<Text>().SetText("Play");
   Element(w, "Away", canvas, {100, 100}, {2000, 0}).AddComponent<Image>();
   Element(w, "Ghost", canvas, {100, 100}, {-300, 300}).AddComponent<Image>().SetColor({1, 1, 1, 0});

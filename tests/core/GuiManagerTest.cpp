@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "core/CatalogFixture.h"
 #include "core/GuiManager.h"
+#include "core/SerializationManager.h"
 #include "engine/core/Log.h"
 
 namespace freekick {
@@ -67,6 +70,28 @@ TEST_F(GuiManagerTest, BalancesAreStoredUnchangedAndEachWriteIsAnnouncedEvenWith
     EXPECT_EQ(otherRaised, 0);
     b.changed->Remove(sub);
     b.other->Remove(otherSub);
+  }
+}
+
+// Rewards on a full purse hold at the largest balance instead of wrapping to a debt.
+TEST_F(GuiManagerTest, RewardsSaturateInsteadOfWrapping) {
+  GuiManager::SetCoins(INT_MAX - 5);
+  GuiManager::AddCoins(100);
+  EXPECT_EQ(GuiManager::coins(), INT_MAX);
+  GuiManager::SetHardCoins(INT_MAX);
+  GuiManager::AddHardCoins(1);
+  EXPECT_EQ(GuiManager::hardCoins(), INT_MAX);
+  GuiManager::AddHardCoins(-10);
+  EXPECT_EQ(GuiManager::hardCoins(), INT_MAX - 10);
+}
+
+// Whatever lives.dat holds, the stock reads within 0..maxLives (-5 kept the pre-game screen shut).
+TEST_F(GuiManagerTest, LivesAreClampedOnRead) {
+  const std::pair<const char*, int> cases[] = {
+      {"-5", 0}, {"3", 3}, {"999", GuiManager::maxLives}, {"-2147483648", 0}};
+  for (const auto& [stored, read] : cases) {
+    SerializationManager::SaveFile("lives", std::string_view(stored));
+    EXPECT_EQ(GuiManager::lives(), read) << stored;
   }
 }
 

@@ -121,7 +121,15 @@ TEST_F(SerializationManagerTest, FilesWrittenElsewhereParseAsTheStoreReadsThem) 
 TEST_F(SerializationManagerTest, RefusedKeysTouchNoFileAndReadTheDefault) {
   fs::create_directories(folder_ / "inner");
   engine::Files::SetDataDir(folder_ / "inner");
-  const std::string keys[] = {"", "a/b", "/abs", "../coins", "..", "x..y", "a\\b", std::string("co\0ins", 6)};
+  const std::string keys[] = {"",
+                              "a/b",
+                              "/abs",
+                              "../coins",
+                              "..",
+                              "x..y",
+                              "a\\b",
+                              std::string("co\0ins", 6),
+                              std::string(240, 'k')};  // its temporary file's name would pass the limit
   for (const std::string& key : keys) {
     SCOPED_TRACE(testing::Message() << "key \"" << key << "\"");
     engine::LogCapture log;
@@ -170,10 +178,19 @@ TEST_F(SerializationManagerTest, AFailedWriteIsLoggedAndKeepsWhatWasThere) {
   fs::create_directory(folder_ / "lives.dat");
   engine::LogCapture log;
   SerializationManager::SaveFile("lives", 3);
-  EXPECT_TRUE(log.Contains("lives.dat", engine::LogLevel::Error));
+  SerializationManager::SaveFile("lives", 2);
+  SerializationManager::SaveFile("lives", 1);
+  EXPECT_EQ(log.Count("lives.dat"), 1u) << "logged once, and play goes on";
   EXPECT_EQ(SerializationManager::ReadFileInt("lives", 10), 10);
   EXPECT_EQ(Listing(), (std::vector<std::string>{"coins.dat", "lives.dat"}));
   EXPECT_EQ(SerializationManager::ReadFileInt("coins", 0), 40);
+}
+
+TEST_F(SerializationManagerTest, AValueFileFarLargerThanAnyValueIsNotRead) {
+  PutFile("coins", std::string(2u << 20, '7'));
+  PutFile("name", std::string(1000, 'n'));
+  EXPECT_EQ(SerializationManager::ReadFileInt("coins", 5), 5);
+  EXPECT_EQ(SerializationManager::ReadFileString("name", ""), std::string(1000, 'n'));
 }
 
 }  // namespace

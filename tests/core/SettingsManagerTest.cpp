@@ -50,7 +50,7 @@ TEST_F(SettingsManagerTest, EachSettingIsSavedThenAnnouncedOnItsOwnEvent) {
   for (const Setting& s : kSettings) {
     SCOPED_TRACE(s.key);
     std::vector<std::string> raised;
-    std::vector<engine::Event<>::Subscription> subs;
+    std::vector<engine::Connection> subs;
     for (const Setting& t : kSettings) {
       subs.push_back(t.changed->Add(
           [&raised, &t] { raised.push_back(std::string(t.key) + "=" + (t.get() ? "on" : "off")); }));

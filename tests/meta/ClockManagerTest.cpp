@@ -61,7 +61,7 @@ TEST_F(ClockManagerTest, ACountdownRunsOutWhileTheAppIsClosed) {
   engine::World world;
   ClockManager& clock = MakeClock(world, 30);
   int raised = 0;
-  clock.OnFinishWait.Add([&] { ++raised; });
+  auto finished = clock.OnFinishWait.Add([&] { ++raised; });
   world.Step(1.0 / 60);
   EXPECT_EQ(raised, 1);
   EXPECT_EQ(clock.timeLeft.count(), 0);
@@ -87,7 +87,7 @@ TEST_F(ClockManagerTest, AnUnreadableStartRestartsTheCountdownSoItStillRunsOut) 
   engine::World world;
   ClockManager& clock = MakeClock(world, 5);
   int raised = 0;
-  clock.OnFinishWait.Add([&] { ++raised; });
+  auto finished = clock.OnFinishWait.Add([&] { ++raised; });
   now += 1h;
   world.Step(1.0 / 60);
   EXPECT_EQ(engine::Preferences::GetString("livesClock", ""), "2026-03-14T11:00:00");

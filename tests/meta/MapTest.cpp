@@ -66,9 +66,9 @@ class MapTest : public MetaFixture {
   int livesPanels = 0;
 
  private:
-  engine::Event<LevelInfo*>::Subscription opened = 0;
-  engine::Event<>::Subscription livesPanel = 0;
-  engine::Event<const std::string&>::Subscription message = 0;
+  engine::Connection opened;
+  engine::Connection livesPanel;
+  engine::Connection message;
 };
 
 TEST_F(MapTest, TheStarTotalAddsTheRegistryAndTheCountersEventLevels) {

@@ -29,7 +29,6 @@ class GamePlayFixture : public PhysicsFixture {
       reports.push_back({goal, area});
     });
   }
-  ~GamePlayFixture() override { GoalDetermine::EventFinishShoot.Remove(subscription_); }
 
   // Frames as the app runs them: the pointer's queued samples first, then the world.
   void Frames(int count) {
@@ -79,7 +78,7 @@ class GamePlayFixture : public PhysicsFixture {
   std::vector<Report> reports;
 
  private:
-  engine::Event<bool, Area>::Subscription subscription_ = 0;
+  engine::Connection subscription_;
 };
 
 }  // namespace freekick::testing_support

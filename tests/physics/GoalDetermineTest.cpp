@@ -1,4 +1,5 @@
 #include "GamePlayFixture.h"
+#include "engine/anim/AnimationSystem.h"
 #include "physics/GoalDetermine.h"
 
 namespace freekick {
@@ -164,6 +165,20 @@ TEST_F(GoalDetermineTest, DisarmingSuppressesTheReport) {
   Frames(2);
   GoalDetermine::share->_goalCheck = false;
   EXPECT_FALSE(AwaitReport(3.0));
+}
+
+// Leaving the level while the goal's flashes still fade: every tween goes with the objects it
+// touches instead of calling into them after the unload (ASan showed the fade's completion
+// reading a destroyed overlay).
+TEST_F(GoalDetermineTest, LeavingMidCelebrationStopsEveryTweenOfTheScene) {
+  Place(0, -16);
+  Swipe({0.5f, 0.15f}, {0.5f, 0.45f});
+  ASSERT_TRUE(AwaitReport());
+  auto& animation = world.System<engine::AnimationSystem>();
+  ASSERT_GT(animation.tweenCount(), 0u) << "the flashes are fading";
+  for (engine::GameObject* root : world.rootObjects()) world.DestroyImmediate(root);
+  Frames(3);
+  EXPECT_EQ(animation.tweenCount(), 0u);
 }
 
 }  // namespace

@@ -85,5 +85,17 @@ TEST_F(RunAfterTest, DestroyedTaskObjectsLeaveTheTable) {
   EXPECT_EQ(ran, 0);
 }
 
+// The action captures its owner: once the owner is destroyed it must not run.
+TEST_F(RunAfterTest, ATaskOfADestroyedOwnerIsDropped) {
+  auto& owner = Make("owner");
+  int ran = 0;
+  RunAfter::runAfter(
+      &owner, [&] { ++ran; }, 0.3f);
+  engine::Destroy(&owner);
+  Frames(60);
+  EXPECT_EQ(ran, 0);
+  EXPECT_EQ(world.Find("RunAfter"), nullptr);
+}
+
 }  // namespace
 }  // namespace freekick

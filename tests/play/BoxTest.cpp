@@ -2,6 +2,7 @@
 
 #include "core/GuiManager.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -140,8 +141,10 @@ TEST_F(BoxTest, ACrystalBoxShattersIntoShardsThatFall) {
     EXPECT_LT(shard->velocity().y, 0.0f) << "falling";
   }
   EXPECT_FALSE(crystal.GetComponent<engine::BoxCollider>()->enabled());
+  // Its memory goes at the end of the frame that destroys it: only the life token may be asked.
+  const engine::ObjectRef<engine::GameObject> box(crystal.gameObject());
   Seconds(2.5);
-  EXPECT_TRUE(crystal.gameObject().isDestroyed());
+  EXPECT_EQ(box.get(), nullptr);
 }
 
 }  // namespace

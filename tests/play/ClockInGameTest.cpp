@@ -19,7 +19,7 @@ class ClockInGameTest : public testing_support::TestWorld {
 TEST_F(ClockInGameTest, ThirtySecondsRunOutOnTheFirstFrameAfterThirtyAndAHalf) {
   ClockInGame& clock = MakeClock(30);
   int raised = 0;
-  clock.OnFinishWait.Add([&] { ++raised; });
+  auto finished = clock.OnFinishWait.Add([&] { ++raised; });
   // Frames of 1/8 s land exactly on 30.5 s: elapsed rounds (halves to even) to 30, not past the length.
   const double step = 0.125;
   while (world.clock().time < 30.5) world.Step(step);  // the last of these updates sees 30.5
@@ -36,7 +36,7 @@ TEST_F(ClockInGameTest, ThirtySecondsRunOutOnTheFirstFrameAfterThirtyAndAHalf) {
 TEST_F(ClockInGameTest, RestartCountsAgainFromNow) {
   ClockInGame& clock = MakeClock(5);
   int raised = 0;
-  clock.OnFinishWait.Add([&] { ++raised; });
+  auto finished = clock.OnFinishWait.Add([&] { ++raised; });
   RealSeconds(6.0);
   EXPECT_EQ(raised, 1);
   clock.totalTime = std::chrono::seconds(10);

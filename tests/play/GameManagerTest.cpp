@@ -42,8 +42,8 @@ class GameManagerTest : public PlayFixture {
   engine::World world;
   int finished = 0;
   std::vector<int> shown;
-  engine::Event<>::Subscription finishes = 0;
-  engine::Event<int>::Subscription popUps = 0;
+  engine::Connection finishes;
+  engine::Connection popUps;
 };
 
 TEST_F(GameManagerTest, LevelStartCopiesTheLimitsWithTheExtraOnce) {

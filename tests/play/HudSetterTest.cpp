@@ -94,7 +94,7 @@ class HudSetterTest : public PlayFixture {
   ClockInGame* clock = nullptr;
   HudSetter* hud = nullptr;
   std::vector<std::pair<bool, int>> shown;
-  engine::Event<bool, int>::Subscription results = 0;
+  engine::Connection results;
 };
 
 TEST_F(HudSetterTest, StarBarsFillFromOneThresholdToTheNext) {

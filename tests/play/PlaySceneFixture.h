@@ -83,8 +83,8 @@ class PlaySceneFixture : public TempDataFolder {
   std::vector<std::pair<bool, int>> results;
 
  private:
-  engine::Event<bool, Area>::Subscription reportsSubscription_ = 0;
-  engine::Event<bool, int>::Subscription resultSubscription_ = 0;
+  engine::Connection reportsSubscription_;
+  engine::Connection resultSubscription_;
 };
 
 }  // namespace freekick

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -94,8 +95,8 @@ class QuestFixture : public WorldFixture {
   std::vector<AnalyticsEvent> analytics;
 
  private:
-  std::vector<engine::Event<QuestManager::slots>::Subscription> subscriptions_;
-  MsgManager::EventHandlerS::Subscription messageSubscription_ = 0;
+  std::array<engine::Connection, 3> subscriptions_;
+  engine::Connection messageSubscription_;
 };
 
 }  // namespace freekick

@@ -108,6 +108,17 @@ TEST_F(QuestManagerTest, QuestIdsAreMatchedByContainment) {
   EXPECT_EQ(QuestManager::GetQuestInfoById("bullseye"), nullptr);
 }
 
+// A slot naming no quest of the pool (corrupt, or retired) is empty, so the next draw refills it.
+TEST_F(QuestManagerTest, AnUnknownIdInASlotIsAnEmptySlot) {
+  WritePool({Quest("goals_06", 6, {{"reward", 2}})});
+  for (const char* stored : {"retired_quest", "", "\x01\xff"}) {
+    SetSlot(0, stored, 3);
+    EXPECT_TRUE(QuestManager::GetQuestByIndex(0).IsEmptySlot()) << stored;
+  }
+  SetSlot(0, "goals_06", 3);
+  EXPECT_FALSE(QuestManager::GetQuestByIndex(0).IsEmptySlot());
+}
+
 TEST_F(QuestManagerTest, ClaimingPaysCapsLivesSaysSoAndRedrawsTheSlot) {
   struct Case {
     const char* rewardType;

@@ -56,11 +56,11 @@ class SpinnerTimingTest : public SpinStepsTest, public ::testing::WithParamInter
     engine::GameObject& go = TestWorld::Make(GetParam().name);
     if (GetParam().step == 30) {
       wheel_ = &go.AddComponent<Roulette>();
-      Roulette::OnEndRoulette.Add([this] { ended_ = now(); });
+      endConnection_ = Roulette::OnEndRoulette.Add([this] { ended_ = now(); });
       return *wheel_;
     }
     auto& strip = go.AddComponent<MiniRoulette>();
-    MiniRoulette::OnEndRoulette.Add([this] { ended_ = now(); });
+    endConnection_ = MiniRoulette::OnEndRoulette.Add([this] { ended_ = now(); });
     return strip;
   }
   float Position(const StepSpinner& s) const {
@@ -68,6 +68,7 @@ class SpinnerTimingTest : public SpinStepsTest, public ::testing::WithParamInter
   }
   Roulette* wheel_ = nullptr;
   std::optional<double> ended_;
+  engine::Connection endConnection_;
 };
 
 // A stop in the middle of a free step lets that step finish; then exactly five slowing steps follow in
@@ -122,7 +123,7 @@ TEST_F(SpinStepsTest, AHiddenSpinStillEnds) {
   engine::GameObject& panel = Make("Panel");
   auto& wheel = Make("Wheel", &panel).AddComponent<Roulette>();
   int ends = 0;
-  Roulette::OnEndRoulette.Add([&] { ++ends; });
+  const engine::Connection endsConnection = Roulette::OnEndRoulette.Add([&] { ++ends; });
   wheel.work = true;
   Frames(10, kFine);
   wheel.work = false;
@@ -189,7 +190,7 @@ TEST_F(WheelTriggerTest, ThePointerReadsTheSectorItOverlaps) {
 TEST_F(WheelTriggerTest, ASpinEndsOnTheSectorOfItsStepsAndTicksEachOnePassed) {
   auto& wheel = wheel_->AddComponent<Roulette>();
   bool ended = false;
-  Roulette::OnEndRoulette.Add([&] { ended = true; });
+  const engine::Connection endConnection = Roulette::OnEndRoulette.Add([&] { ended = true; });
   Frames(2);
   world.System<engine::AudioSystem>().ClearPlayLog();
   wheel.work = true;

@@ -56,7 +56,7 @@ class VideoRewardsTest : public MetaFixture {
     resets = AutoResetAfterShootFinish::DoReset.Add([this] { ++turnsReset; });
   }
   void TearDown() override {
-    AutoResetAfterShootFinish::DoReset.Remove(resets);
+    resets.Disconnect();
     engine::Time::SetTimeScale(1);
     GameManager::extra = false;
     MapVideoReward::showedRewards.clear();
@@ -177,7 +177,7 @@ class VideoRewardsTest : public MetaFixture {
 
   std::unique_ptr<RewardedVideoKit> videos;
   std::vector<AnalyticsEvent> events;
-  engine::Event<>::Subscription resets = 0;
+  engine::Connection resets;
   int turnsReset = 0;
   ClockInGame* clock = nullptr;
   GameManager* gm = nullptr;
@@ -400,7 +400,6 @@ TEST_F(VideoRewardsTest, AMapGiftPaysHardCoinsWhileLivesAreUnlimitedAndNamesTheM
   gift.button->Click();
   Adman::CastGetReward();
   EXPECT_EQ(GuiManager::hardCoins(), 3);
-  MsgManager::OnShowMsg.Remove(sub);
   ShopManager::SetFullLives24(false);
 }
 
@@ -480,7 +479,6 @@ TEST_F(VideoRewardsTest, AnOfferBoughtWithVideosCountsThemAcrossRunsAndAnnounces
   Adman::CastGetReward();
   EXPECT_EQ(completed, std::vector<std::string>{"hat"});
   EXPECT_EQ(display.text(), "0");
-  VideoPurchase::OnCompletePurchase.Remove(sub);
 }
 
 TEST_F(VideoRewardsTest, TheEndlessLevelGivesOneGiftPerStepAtMostOnePerShot) {

@@ -97,7 +97,7 @@ class SelectionManagerTest : public ShopFixture {
   SelectionManager* screen = nullptr;
   engine::Image* plate = nullptr;
   int hardCoinsPanels = 0, coinsPanels = 0;
-  engine::Event<>::Subscription offers{}, coinOffers{};
+  engine::Connection offers, coinOffers;
 };
 
 TEST_F(SelectionManagerTest, BrowsingWrapsBothWaysAndAWrapOntoTheStoredIndexStillAnnouncesIt) {

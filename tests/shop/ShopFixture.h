@@ -31,7 +31,7 @@ class ShopFixture : public MetaFixture {
   std::vector<std::string> messages;
 
  private:
-  engine::Event<const std::string&>::Subscription messages_{};
+  engine::Connection messages_;
 };
 
 }  // namespace freekick

@@ -65,7 +65,7 @@ class ShopManagerTest : public ShopFixture {
   ShopManager* shop = nullptr;
   int coinsPanelOpened = 0;
   int hardCoinsPanelOpened = 0;
-  engine::Event<>::Subscription coinsOffers{}, hardCoinsOffers{};
+  engine::Connection coinsOffers, hardCoinsOffers;
 };
 
 TEST_F(ShopManagerTest, ExchangesPayExactlyTheirPriceOrOpenTheMissingCurrencysPanel) {

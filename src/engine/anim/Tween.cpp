@@ -14,7 +14,7 @@ T LerpUnclamped(const T& a, const T& b, float t) {
 }
 }  // namespace
 
-Tween Tween::Start(Transform* target, float seconds, std::function<void()> capture,
+Tween Tween::Start(Transform* target, const Object* owner, float seconds, std::function<void()> capture,
                    std::function<void(float)> apply) {
   World* world = target ? &target->gameObject().world() : World::Current();
   if (!world) {
@@ -26,6 +26,7 @@ Tween Tween::Start(Transform* target, float seconds, std::function<void()> captu
     state->target = &target->gameObject();
     state->Link(target->gameObject());
   }
+  if (owner) state->Link(*owner);
   state->bornFrame = world->clock().frameCount;
   world->System<AnimationSystem>().AddTween(state);
   return Tween(state);
@@ -40,7 +41,7 @@ Tween Tween::VectorTween(Transform& transform, Vector3 to, float seconds, Getter
   auto from = std::make_shared<Vector3>();
   Transform* t = &transform;
   return Start(
-      t, seconds, [t, from, get] { *from = (t->*get)(); },
+      t, nullptr, seconds, [t, from, get] { *from = (t->*get)(); },
       [t, from, to, set](float e) { (t->*set)(LerpUnclamped(*from, to, e)); });
 }
 
@@ -56,15 +57,16 @@ Tween Tween::Scale(Transform& transform, Vector3 to, float seconds) {
   return VectorTween(transform, to, seconds, &Transform::localScale, &Transform::SetLocalScale);
 }
 
-Tween Tween::Float(float from, float to, float seconds, std::function<void(float)> apply) {
-  return Start(nullptr, seconds, {}, [from, to, apply = std::move(apply)](float e) {
+Tween Tween::Float(const Object& owner, float from, float to, float seconds,
+                   std::function<void(float)> apply) {
+  return Start(nullptr, &owner, seconds, {}, [from, to, apply = std::move(apply)](float e) {
     if (apply) apply(LerpUnclamped(from, to, e));
   });
 }
 
-Tween Tween::Color(engine::Color from, engine::Color to, float seconds,
+Tween Tween::Color(const Object& owner, engine::Color from, engine::Color to, float seconds,
                    std::function<void(engine::Color)> apply) {
-  return Start(nullptr, seconds, {}, [from, to, apply = std::move(apply)](float e) {
+  return Start(nullptr, &owner, seconds, {}, [from, to, apply = std::move(apply)](float e) {
     if (!apply) return;
     apply(engine::Color(LerpUnclamped(from.r, to.r, e), LerpUnclamped(from.g, to.g, e),
                         LerpUnclamped(from.b, to.b, e), LerpUnclamped(from.a, to.a, e)));

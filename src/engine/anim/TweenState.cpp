@@ -8,8 +8,11 @@ TweenState::TweenState(float duration, std::function<void()> capture, std::funct
     : duration_(std::max(0.0f, duration)), capture_(std::move(capture)), apply_(std::move(apply)) {}
 
 void TweenState::Link(const Object& object) {
-  linked_ = true;
-  link_ = object.lifeToken();
+  links_.push_back(object.lifeToken());
+}
+
+bool TweenState::linkBroken() const {
+  return std::any_of(links_.begin(), links_.end(), [](const Object::LifeToken& l) { return l.expired(); });
 }
 
 void TweenState::ApplyProgress(float p) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/anim/Easing.h"
 #include "engine/core/Object.h"
@@ -20,9 +21,9 @@ class TweenState {
   // Stops it; with `complete` it first jumps to the end value and runs the completion callback.
   void Finish(bool complete);
   bool finished() const { return finished_; }
-  // The tween stops by itself, without its callbacks, once `object` is destroyed.
+  // The tween stops by itself, without its callbacks, once any object it is linked to is destroyed.
   void Link(const Object& object);
-  bool linkBroken() const { return linked_ && link_.expired(); }
+  bool linkBroken() const;
 
   float delay = 0;
   Ease ease = Ease::Linear;
@@ -42,8 +43,7 @@ class TweenState {
   bool forward_ = true;
   bool started_ = false;
   bool finished_ = false;
-  bool linked_ = false;
-  Object::LifeToken link_;
+  std::vector<Object::LifeToken> links_;
   std::function<void()> capture_;
   std::function<void(float)> apply_;
 };

@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <typeindex>
 
+#include "engine/core/Connection.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -18,15 +19,16 @@ namespace engine {
 // - Raising with no handler does nothing.
 // - Handlers added during a raise do not run in it; handlers removed during a raise and not yet
 //   reached do not run.
-// - A handler whose object has been destroyed is dropped instead of called.
+// - A handler whose object has been destroyed is dropped instead of called; a free handler (a
+//   lambda with no owner) lives exactly as long as the Connection its Add returned.
 template <class... Args>
 class Event {
  public:
   using Function = std::function<void(Args...)>;
-  // Handle for handlers added without an identifying (object, member) pair.
+  // Handle for owned handlers added without an identifying (object, member) pair.
   using Subscription = std::uint64_t;
 
-  Event() = default;
+  Event() : life_(std::make_shared<char>(0)) {}
   Event(const Event&) = delete;
   Event& operator=(const Event&) = delete;
 
@@ -63,8 +65,13 @@ class Event {
     return nextId_;
   }
 
-  // A free handler; the caller keeps the subscription to remove it.
-  Subscription Add(Function fn) { return Add(nullptr, std::move(fn)); }
+  // A free handler, removed when the returned connection is destroyed.
+  Connection Add(Function fn) {
+    const Subscription id = Add(nullptr, std::move(fn));
+    return Connection(life_, [this, id] { Remove(id); });
+  }
+
+  void Remove(Connection& connection) { connection.Disconnect(); }
 
   void Remove(Subscription id) {
     for (Entry& e : entries_) {
@@ -150,6 +157,7 @@ class Event {
   }
 
   std::deque<Entry> entries_;
+  std::shared_ptr<const void> life_;  // connections outliving the event see it expired
   int raising_ = 0;
   Subscription nextId_ = 0;
 };

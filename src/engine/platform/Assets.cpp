@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/JsonText.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -99,12 +100,12 @@ std::vector<Assets::Record> Assets::LoadRecordFolder(std::string_view folder) {
       Log::Warningf("{}: cannot be read", label);
       continue;
     }
-    nlohmann::json data = nlohmann::json::parse(*text, nullptr, false);
-    if (data.is_discarded() || !data.is_object()) {
+    std::optional<nlohmann::json> data = JsonText::Parse(*text, label);
+    if (!data || !data->is_object()) {
       Log::Warningf("{}: not a JSON object; record skipped", label);
       continue;
     }
-    records.push_back({file.stem().string(), label, std::move(data)});
+    records.push_back({file.stem().string(), label, std::move(*data)});
   }
   return records;
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/JsonText.h"
 
 namespace engine {
 namespace {
@@ -22,18 +23,24 @@ State& S() {
   return s;
 }
 
-json ReadObject(const std::filesystem::path& file, bool required) {
+json ReadShipped(const std::filesystem::path& file) {
   auto text = Files::Read(file);
   if (!text) {
-    if (required) Log::Warningf("Config file {} not found; using the defaults", file.string());
+    Log::Warningf("Config file {} not found; using the defaults", file.string());
     return json::object();
   }
-  json parsed = json::parse(*text, nullptr, false);
-  if (!parsed.is_object()) {
+  std::optional<json> parsed = JsonText::Parse(*text, file.string());
+  if (!parsed || !parsed->is_object()) {
     Log::Warningf("Config file {} is not a JSON object; ignored", file.string());
     return json::object();
   }
-  return parsed;
+  return std::move(*parsed);
+}
+
+// The player's own file may hold anything: it is read within the JSON limits and set aside if unusable.
+json ReadUser(const std::filesystem::path& file) {
+  std::optional<json> parsed = JsonText::ReadDataObject(file);
+  return parsed ? std::move(*parsed) : json::object();
 }
 
 const json& EmptyObject() {
@@ -49,8 +56,8 @@ const json& Config::data() {
   const std::string source = shipped.string() + "|" + user.string();
   if (s.merged && s.source == source) return *s.merged;
   s.source = source;
-  json merged = ReadObject(shipped, true);
-  merged.merge_patch(ReadObject(user, false));
+  json merged = ReadShipped(shipped);
+  merged.merge_patch(ReadUser(user));
   for (const json& patch : s.overrides) merged.merge_patch(patch);
   s.merged = std::move(merged);
   return *s.merged;

@@ -1,15 +1,16 @@
 #include "engine/platform/Files.h"
 
 #include <fcntl.h>
+#include <limits.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <set>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -41,6 +42,31 @@ bool WriteAll(int fd, std::string_view bytes) {
     done += static_cast<size_t>(n);
   }
   return true;
+}
+
+constexpr std::string_view kTempMark = ".tmp-";
+constexpr size_t kTempSuffix = 6;  // the XXXXXX that mkostemp fills
+constexpr size_t kNameMax = NAME_MAX;
+
+std::string TempTemplate(const std::string& fileName) {
+  return "." + fileName + std::string(kTempMark) + std::string(kTempSuffix, 'X');
+}
+
+bool AllOf(std::string_view s, int (*test)(int)) {
+  return !s.empty() &&
+         std::all_of(s.begin(), s.end(), [test](char c) { return test(static_cast<unsigned char>(c)) != 0; });
+}
+
+// ".NAME.tmp-XXXXXX" as WriteAtomic makes them, or the older ".NAME.tmpPID-N".
+bool IsTempName(std::string_view name) {
+  if (name.size() < 2 || name[0] != '.') return false;
+  const size_t mark = name.rfind(".tmp");
+  if (mark == std::string_view::npos || mark < 2) return false;
+  const std::string_view tail = name.substr(mark + 4);
+  if (tail.size() == 1 + kTempSuffix && tail[0] == '-') return AllOf(tail.substr(1), isalnum);
+  const size_t dash = tail.find('-');
+  return dash != std::string_view::npos && AllOf(tail.substr(0, dash), isdigit) &&
+         AllOf(tail.substr(dash + 1), isdigit);
 }
 
 std::uint64_t g_flushes = 0;
@@ -98,14 +124,22 @@ fs::path Files::DataDir() {
 void Files::SetDataDir(fs::path dir) { Override() = std::move(dir); }
 void Files::ResetDataDir() { Override().reset(); }
 
+bool Files::FitsFileNameLimit(std::string_view fileName) {
+  return !fileName.empty() && TempTemplate(std::string(fileName)).size() <= kNameMax;
+}
+
 bool Files::WriteAtomic(const fs::path& path, std::string_view bytes) {
-  static std::atomic<unsigned> counter{0};
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  if (!FitsFileNameLimit(path.filename().string())) {
+    Log::Errorf("Cannot write {}: the name is too long", path.string());
+    return false;
+  }
   std::error_code ec;
   fs::create_directories(folder, ec);
-  const fs::path temp = folder / ("." + path.filename().string() + ".tmp" + std::to_string(::getpid()) + "-" +
-                                  std::to_string(counter++));
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // mkostemp creates the file with O_CREAT | O_EXCL: an existing name (a planted link included)
+  // makes it pick another instead of opening it.
+  std::string temp = (folder / TempTemplate(path.filename().string())).string();
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) {
     Log::Errorf("Cannot write {}: {}", path.string(), std::strerror(errno));
     return false;
@@ -114,7 +148,11 @@ bool Files::WriteAtomic(const fs::path& path, std::string_view bytes) {
   const int savedErrno = errno;
   ::close(fd);
   if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
-    Log::Errorf("Cannot write {}: {}", path.string(), std::strerror(ok ? errno : savedErrno));
+    // Said once per file: a folder standing where a save belongs would otherwise fill the log.
+    static std::set<std::string> reported;
+    if (reported.insert(path.string()).second) {
+      Log::Errorf("Cannot write {}: {}", path.string(), std::strerror(ok ? errno : savedErrno));
+    }
     fs::remove(temp, ec);
     return false;
   }
@@ -127,14 +165,54 @@ bool Files::WriteIfChanged(const fs::path& path, std::string_view bytes) {
   return WriteAtomic(path, bytes);
 }
 
-std::optional<std::string> Files::Read(const fs::path& path) {
+int Files::RemoveStaleTemps(const fs::path& folder) {
+  int removed = 0;
   std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return std::move(ss).str();
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (!IsTempName(name)) continue;
+    struct stat st {};
+    if (::lstat(entry.path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::getuid()) continue;
+    if (::unlink(entry.path().c_str()) == 0) ++removed;
+  }
+  if (removed > 0) Log::Infof("Removed {} unfinished temporary file(s) from {}", removed, folder.string());
+  return removed;
+}
+
+std::optional<std::string> Files::Read(const fs::path& path, size_t maxBytes) {
+  // Non-blocking, so a pipe planted under the name cannot hold the game at start-up.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
+    Log::Warningf("{} is larger than {} bytes; not read", path.string(), maxBytes);
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string bytes;
+  bytes.resize(static_cast<size_t>(st.st_size));
+  size_t done = 0;
+  for (;;) {
+    if (done == bytes.size()) {
+      if (bytes.size() > maxBytes) break;  // grew while being read
+      bytes.resize(std::min(maxBytes + 1, bytes.size() + 4096));
+    }
+    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  if (done > maxBytes) {
+    Log::Warningf("{} is larger than {} bytes; not read", path.string(), maxBytes);
+    return std::nullopt;
+  }
+  bytes.resize(done);
+  return bytes;
 }
 
 bool Files::Exists(const fs::path& path) {

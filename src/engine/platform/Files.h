@@ -11,6 +11,9 @@ namespace engine {
 // The persistent data folder and safe file access. Every write replaces the file atomically: the
 // bytes go to a temporary file in the same folder, which is flushed to disk and renamed over the old
 // file, and the folder is synced; a crash leaves either the old or the new content, never a torn one.
+// Temporary files get unique names (".NAME.tmp-XXXXXX") and are created exclusively, so a file or link
+// planted under a predictable name is never written through; RemoveStaleTemps clears those a crash
+// left behind. One data folder serves one running game at a time.
 class Files {
  public:
   // $FREEKICK_DATA_DIR, else $XDG_DATA_HOME/freekick, else ~/.local/share/freekick; or what
@@ -19,10 +22,20 @@ class Files {
   static void SetDataDir(std::filesystem::path dir);
   static void ResetDataDir();
 
+  // Refuses a name whose temporary file would exceed the file-name limit.
   static bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes);
   // WriteAtomic unless the file already holds exactly these bytes (then nothing is written or flushed).
   static bool WriteIfChanged(const std::filesystem::path& path, std::string_view bytes);
-  static std::optional<std::string> Read(const std::filesystem::path& path);
+  // Whether WriteAtomic can write a file of this name (its temporary name fits the limit).
+  static bool FitsFileNameLimit(std::string_view fileName);
+  // Removes the temporary files of WriteAtomic (regular files of ours only) left in `folder`.
+  static int RemoveStaleTemps(const std::filesystem::path& folder);
+
+  static constexpr size_t kDefaultReadLimit = 64u << 20;
+  // The content of a regular file (through links) of at most `maxBytes`; a larger file is not read
+  // into memory, and a folder, device or pipe reads as absent.
+  static std::optional<std::string> Read(const std::filesystem::path& path,
+                                         size_t maxBytes = kDefaultReadLimit);
   static bool Exists(const std::filesystem::path& path);
   static bool Remove(const std::filesystem::path& path);
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/JsonText.h"
 
 namespace engine {
 namespace {
@@ -28,20 +29,18 @@ json& Data() {
   if (s.data && s.file == file) return *s.data;
   s.file = file;
   s.data = json{{"ints", json::object()}, {"floats", json::object()}, {"strings", json::object()}};
-  if (auto text = Files::Read(file)) {
-    json parsed = json::parse(*text, nullptr, false);
-    if (parsed.is_object()) {
-      for (const char* kind : {"ints", "floats", "strings"}) {
-        if (parsed.contains(kind) && parsed[kind].is_object()) (*s.data)[kind] = parsed[kind];
-      }
-    } else {
-      Log::Warningf("Preferences file {} is not valid; starting empty", file.string());
+  if (auto parsed = JsonText::ReadDataObject(file)) {
+    for (const char* kind : {"ints", "floats", "strings"}) {
+      if (parsed->contains(kind) && (*parsed)[kind].is_object()) (*s.data)[kind] = std::move((*parsed)[kind]);
     }
   }
   return *s.data;
 }
 
-void Save() { Files::WriteIfChanged(S().file, Data().dump(1)); }
+// Compact: indentation would multiply the size of whatever nesting a hand-edited file carried.
+void Save() {
+  Files::WriteIfChanged(S().file, Data().dump(-1, ' ', false, json::error_handler_t::replace));
+}
 
 void EraseOtherKinds(json& d, const std::string& key, const char* keep) {
   for (const char* kind : {"ints", "floats", "strings"}) {

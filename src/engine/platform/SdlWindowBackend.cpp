@@ -245,7 +245,12 @@ void SdlWindowBackend::Present() {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
+  // Besides the real time asked for, the scene must have had its first frames (load, Start, the first
+  // full draw) whatever the machine's speed, so a loaded machine still shoots what a fast one does.
+  constexpr int kFramesBeforeScreenshot = 4;
+  ++framesPresented_;
   const bool screenshotDue = !screenshotPath_.empty() && !screenshotWritten_ &&
+                             framesPresented_ > kFramesBeforeScreenshot &&
                              Seconds(SDL_GetPerformanceCounter() - openedCounter_) >= screenshotAfter_;
   if (captureNext_ || screenshotDue) {
     captured_ = ReadFramebuffer();

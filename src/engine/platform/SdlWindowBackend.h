@@ -64,8 +64,8 @@ class SdlWindowBackend : public PlatformBackend {
   // The pixels of the next presented frame, read back before the swap.
   void CaptureNextFrame() { captureNext_ = true; }
   const CapturedImage& captured() const { return captured_; }
-  // Writes a PNG of the window once `afterSeconds` of real time have passed since it opened, then
-  // closes it.
+  // Writes a PNG of the window once `afterSeconds` of real time have passed since it opened and the
+  // scene has had its first few frames, then closes it.
   void ScreenshotAfter(std::string path, double afterSeconds);
   bool screenshotWritten() const { return screenshotWritten_; }
 
@@ -95,6 +95,7 @@ class SdlWindowBackend : public PlatformBackend {
   CapturedImage captured_;
   std::string screenshotPath_;
   double screenshotAfter_ = 0;
+  int framesPresented_ = 0;
   bool screenshotWritten_ = false;
 };
 

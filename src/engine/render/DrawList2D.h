@@ -15,7 +15,7 @@ struct Rect {
 };
 
 struct Quad2D {
-  Vector2 min, max;
+  Vector2 min{0, 0}, max{0, 0};  // glm leaves vectors uninitialised otherwise
   Vector2 uvMin{0, 0}, uvMax{1, 1};
   Color color;
   const Texture* texture = nullptr;  // nullptr = white

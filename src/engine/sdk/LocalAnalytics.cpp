@@ -1,9 +1,11 @@
 #include "engine/sdk/LocalAnalytics.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -11,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/JsonText.h"
 #include "engine/sdk/UtcTimestamp.h"
 
 namespace engine::sdk {
@@ -22,7 +25,8 @@ std::string LocalAnalytics::FileFromConfig() {
   return file;
 }
 
-LocalAnalytics::LocalAnalytics(std::string fileName) : fileName_(std::move(fileName)) {}
+LocalAnalytics::LocalAnalytics(std::string fileName, size_t maxFileBytes)
+    : fileName_(std::move(fileName)), maxFileBytes_(maxFileBytes) {}
 
 std::filesystem::path LocalAnalytics::path() const {
   return fileName_.empty() ? std::filesystem::path() : Files::DataDir() / fileName_;
@@ -46,6 +50,7 @@ void LocalAnalytics::LogEvent(std::string_view name, const std::vector<Analytics
   AnalyticsEvent event{UtcTimestamp(), std::string(name), parameters};
   if (!fileName_.empty()) Append(ToJsonLine(event) + "\n");
   captured_.push_back(std::move(event));
+  if (captured_.size() > kCaptureLimit) captured_.pop_front();
 }
 
 // An append log cannot be replaced atomically without rewriting it whole; one write of the whole line
@@ -53,9 +58,27 @@ void LocalAnalytics::LogEvent(std::string_view name, const std::vector<Analytics
 // The first line of a run starts on a fresh line, so a line torn by a crash loses only itself.
 bool LocalAnalytics::Append(const std::string& line) {
   const std::filesystem::path file = path();
-  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (fd >= 0) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      ::close(fd);
+      fd = -1;
+      errno = EINVAL;
+    } else if (st.st_size > 0 && static_cast<size_t>(st.st_size) + line.size() + 1 > maxFileBytes_) {
+      // Rotate: the full file becomes NAME.1 and this line starts a fresh one.
+      ::close(fd);
+      const std::string previous = file.string() + ".1";
+      std::rename(file.c_str(), previous.c_str());
+      fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_EXCL, 0644);
+    }
+  }
   if (fd < 0) {
-    Log::Errorf("Analytics: cannot open {}: {}", file.string(), std::strerror(errno));
+    // Said once: a link or a folder under the name would otherwise fill the log.
+    if (!openFailureLogged_) {
+      openFailureLogged_ = true;
+      Log::Errorf("Analytics: cannot open {}: {}", file.string(), std::strerror(errno));
+    }
     return false;
   }
   bool freshLine = false;
@@ -85,6 +108,10 @@ std::vector<AnalyticsEvent> LocalAnalytics::ReadFile(const std::filesystem::path
   int skipped = 0;
   while (std::getline(in, line)) {
     if (line.empty()) continue;
+    if (!JsonText::NestingWithin(line)) {
+      ++skipped;
+      continue;
+    }
     const ordered_json j = ordered_json::parse(line, nullptr, false);
     if (!j.is_object() || !j.contains("name") || !j["name"].is_string() || !j.contains("parameters") ||
         !j["parameters"].is_object()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,7 +18,10 @@ struct AnalyticsEvent {
 
 // An analytics sink on this machine: every event is appended as one JSON line
 //   {"time":"2026-01-31T18:04:05Z","name":"Play","parameters":{"action":"Start","value":3}}
-// to a file in the data folder, and kept in memory for tests. An empty file name keeps it in memory only.
+// to a file in the data folder. Once the file would pass its size cap it becomes NAME.1 (replacing the
+// one before) and a fresh file starts, so the log of a long-lived install stays bounded. The last
+// kCaptureLimit events are also kept in memory for tests. An empty file name keeps them in memory only.
+// The file is never opened through a link.
 class LocalAnalytics : public AnalyticsSdk {
  public:
   using AnalyticsSdk::LogEvent;
@@ -24,13 +29,17 @@ class LocalAnalytics : public AnalyticsSdk {
   // config.json "sdk": {"analytics": {"file": "analytics.jsonl"}}.
   static std::string FileFromConfig();
 
-  explicit LocalAnalytics(std::string fileName = "analytics.jsonl");
+  static constexpr size_t kCaptureLimit = 256;
+  static constexpr size_t kDefaultMaxFileBytes = 1u << 20;
+
+  explicit LocalAnalytics(std::string fileName = "analytics.jsonl",
+                          size_t maxFileBytes = kDefaultMaxFileBytes);
 
   void Initialize() override;
   void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) override;
 
   bool initialized() const { return initialized_; }
-  const std::vector<AnalyticsEvent>& captured() const { return captured_; }
+  const std::deque<AnalyticsEvent>& captured() const { return captured_; }
   void ClearCaptured() { captured_.clear(); }
   // Empty when the sink keeps no file.
   std::filesystem::path path() const;
@@ -43,9 +52,11 @@ class LocalAnalytics : public AnalyticsSdk {
   bool Append(const std::string& line);
 
   std::string fileName_;
+  size_t maxFileBytes_;
   bool initialized_ = false;
   bool tailChecked_ = false;
-  std::vector<AnalyticsEvent> captured_;
+  bool openFailureLogged_ = false;
+  std::deque<AnalyticsEvent> captured_;
 };
 
 }  // namespace engine::sdk

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/JsonText.h"
 #include "engine/sdk/RealTimeScheduler.h"
 #include "engine/sdk/UtcTimestamp.h"
 
@@ -89,21 +90,16 @@ json& LocalGameServices::Data() {
   if (data_ && loadedFrom_ == file) return *data_;
   loadedFrom_ = file;
   data_ = json{{"achievements", json::object()}, {"leaderboards", json::object()}};
-  auto text = Files::Read(file);
-  if (!text) return *data_;
-  json parsed = json::parse(*text, nullptr, false);
-  if (!parsed.is_object()) {
-    Log::Warningf("Local game services: {} is not valid; starting empty", file.string());
-    return *data_;
-  }
+  std::optional<json> parsed = JsonText::ReadDataObject(file);
+  if (!parsed) return *data_;
   for (const char* part : {"achievements", "leaderboards"}) {
-    if (parsed.contains(part) && parsed[part].is_object()) (*data_)[part] = parsed[part];
+    if (parsed->contains(part) && (*parsed)[part].is_object()) (*data_)[part] = std::move((*parsed)[part]);
   }
   return *data_;
 }
 
 void LocalGameServices::Save() {
-  Files::WriteIfChanged(path(), Data().dump(1));
+  Files::WriteIfChanged(path(), Data().dump(-1, ' ', false, json::error_handler_t::replace));
 }
 
 void LocalGameServices::ReportProgress(std::string_view achievementId, double progress,

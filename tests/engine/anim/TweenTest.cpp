@@ -89,7 +89,7 @@ TEST(Tween, StopsWhenItsObjectIsDestroyed) {
   Tween move = Tween::Move(s.t, {0, 5, 0}, 0.5f).OnComplete([&] { completed = true; });
   GameObject& label = s.world.CreateGameObject("Label");
   float alpha = 1;
-  Tween fade = Tween::Float(1, 0, 0.5f, [&](float a) { alpha = a; }).SetLink(label);
+  Tween fade = Tween::Float(label, 1, 0, 0.5f, [&](float a) { alpha = a; });
   s.Frames(2);
   Destroy(&s.marker);
   Destroy(&label);
@@ -104,12 +104,27 @@ TEST(Tween, StopsWhenItsObjectIsDestroyed) {
   EXPECT_EQ(s.world.System<AnimationSystem>().tweenCount(), 0u);
 }
 
+// A callback touching a second object is linked to it too: either going ends the tween unfinished.
+TEST(Tween, DiesWithAnyLinkedObject) {
+  Scene s;
+  GameObject& overlay = s.world.CreateGameObject("Overlay");
+  int completed = 0;
+  Tween fade =
+      Tween::Float(s.marker, 1, 0, 0.5f, [](float) {}).SetLink(overlay).OnComplete([&] { ++completed; });
+  s.Frames(2);
+  Destroy(&overlay);
+  s.Frames(10);
+  EXPECT_FALSE(fade.isActive());
+  EXPECT_EQ(completed, 0);
+  EXPECT_EQ(s.world.System<AnimationSystem>().tweenCount(), 0u);
+}
+
 TEST(Tween, GameTimeUnlessTimeScaleIgnored) {
   Scene s;
   float scaled = 0, real = 0;
   Time::SetTimeScale(0.00001f);
-  Tween::Float(0, 1, 1.0f, [&](float v) { scaled = v; });
-  Tween::Float(0, 1, 1.0f, [&](float v) { real = v; }).SetIgnoreTimeScale(true);
+  Tween::Float(s.marker, 0, 1, 1.0f, [&](float v) { scaled = v; });
+  Tween::Float(s.marker, 0, 1, 1.0f, [&](float v) { real = v; }).SetIgnoreTimeScale(true);
   s.Frames(6);
   EXPECT_LT(scaled, 0.001f);
   EXPECT_NEAR(real, 0.6f, 1e-4f);
@@ -118,8 +133,9 @@ TEST(Tween, GameTimeUnlessTimeScaleIgnored) {
 TEST(Tween, ColourFadeLoopsAndKillAll) {
   Scene s;
   Color seen;
-  Tween pulse =
-      Tween::Color(Color(1, 1, 1, 0), Color(1, 1, 1, 1), 0.2f, [&](Color c) { seen = c; }).SetLoops(-1, true);
+  Tween pulse = Tween::Color(s.marker, Color(1, 1, 1, 0), Color(1, 1, 1, 1), 0.2f, [&](Color c) {
+                  seen = c;
+                }).SetLoops(-1, true);
   s.Frames(2);
   EXPECT_NEAR(seen.a, 1.0f, 1e-4f);
   s.Frames(2);
@@ -139,7 +155,7 @@ class Starter : public Behaviour {
  public:
   float value = -1;
   void Update() override {
-    if (value < 0) Tween::Float(0, 1, 0.2f, [this](float v) { value = v; });
+    if (value < 0) Tween::Float(*this, 0, 1, 0.2f, [this](float v) { value = v; });
   }
 };
 

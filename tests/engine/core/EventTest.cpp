@@ -2,6 +2,7 @@
 
 #include "engine/TestWorld.h"
 
+using engine::Connection;
 using engine::Event;
 
 namespace {
@@ -18,6 +19,29 @@ class ListenerBehaviour : public engine::Behaviour {
   void On(int v) { seen.push_back(v); }
   std::vector<int> seen;
 };
+
+TEST(EventTest, AFreeHandlerLivesAsLongAsItsConnection) {
+  int calls = 0;
+  Event<> e;
+  {
+    Connection scoped = e.Add([&] { ++calls; });
+    e.Raise();
+    Connection moved = std::move(scoped);
+    e.Raise();
+  }
+  e.Raise();
+  EXPECT_EQ(calls, 2) << "removed when the connection went out of scope";
+  EXPECT_TRUE(e.empty());
+
+  Connection outliving;
+  {
+    Event<> shortLived;
+    outliving = shortLived.Add([&] { ++calls; });
+    EXPECT_TRUE(outliving.connected());
+  }
+  EXPECT_FALSE(outliving.connected());
+  outliving.Disconnect();  // the event is gone: nothing to touch
+}
 
 }  // namespace
 
@@ -40,14 +64,14 @@ TEST(EventTest, HandlersRunInOrderAddedAndAreIdentifiedByObjectAndMember) {
 TEST(EventTest, AddedDuringRaiseDoesNotRunRemovedDuringRaiseBeforeReachedDoesNotRun) {
   Event<> e;
   std::vector<std::string> log;
-  Event<>::Subscription late = 0, victim = 0;
-  e.Add([&] {
+  engine::Connection first, late, victim, last;
+  first = e.Add([&] {
     log.push_back("first");
-    e.Remove(victim);
-    if (late == 0) late = e.Add([&] { log.push_back("late"); });
+    victim.Disconnect();
+    if (!late.connected()) late = e.Add([&] { log.push_back("late"); });
   });
   victim = e.Add([&] { log.push_back("victim"); });
-  e.Add([&] { log.push_back("last"); });
+  last = e.Add([&] { log.push_back("last"); });
   e.Raise();
   EXPECT_EQ(log, (std::vector<std::string>{"first", "last"}));
   log.clear();
@@ -77,7 +101,7 @@ TEST(EventTest, NestedRaiseAndRemoveAllByOwner) {
   int depth = 0, calls = 0, ownerCalls = 0;
   e.Add(&owner, [&](int) { ++ownerCalls; });
   e.RemoveAll(&owner);
-  e.Add([&](int v) {
+  auto nested = e.Add([&](int v) {
     ++calls;
     if (depth++ == 0) e.Raise(v + 1);
   });

@@ -26,7 +26,7 @@ TEST_F(SceneTest, LoadHappensAtTheEndOfTheFrameAndKeepsOnlyKeptObjects) {
   kept.AddComponent<Probe>(log, "kept");
   engine::DontDestroyOnLoad(&kept);
   std::vector<std::string> loaded;
-  world.sceneLoaded.Add([&](const std::string& n) { loaded.push_back(n); });
+  auto listening = world.sceneLoaded.Add([&](const std::string& n) { loaded.push_back(n); });
 
   log.clear();
   engine::SceneManager::LoadScene(1);

@@ -3,7 +3,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -112,4 +114,61 @@ TEST_F(FilesTest, UnchangedWritesAreSkippedAndABatchFlushesItsFolderOnce) {
     EXPECT_EQ(Files::Read(b), "2") << "each value is in place at once";
   }
   EXPECT_EQ(Files::flushCount() - before, 4u);
+}
+
+std::vector<std::string> Names(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A link planted under any name the writer might pick must not be written through.
+TEST_F(FilesTest, ATempNameIsUniqueAndNeverFollowsAPlantedLink) {
+  testing_support::TempDir outside;
+  const auto victim = outside.path() / "victim";
+  { std::ofstream(victim) << "keep"; }
+  // The old writer's names were guessable from the process id and a counter.
+  for (int n = 0; n < 50; ++n) {
+    std::filesystem::create_symlink(
+        victim, dir.path() / (".coins.dat.tmp" + std::to_string(::getpid()) + "-" + std::to_string(n)));
+  }
+  for (int i = 0; i < 50; ++i) ASSERT_TRUE(Files::WriteAtomic(dir.path() / "coins.dat", std::to_string(i)));
+  EXPECT_EQ(*Files::Read(victim), "keep");
+  EXPECT_EQ(*Files::Read(dir.path() / "coins.dat"), "49");
+  EXPECT_EQ(Names(dir.path()).size(), 51u) << "no temporary file stays behind";
+}
+
+TEST_F(FilesTest, StaleTempsOfOursAreRemovedAndNothingElse) {
+  testing_support::TempDir outside;
+  { std::ofstream(outside.path() / "target") << "x"; }
+  for (const char* name : {".coins.dat.tmp-a1B2c3", ".preferences.json.tmp123-4", ".lives.dat.tmp-ZZZZZZ"}) {
+    std::ofstream(dir.path() / name) << "half";
+  }
+  for (const char* name : {"coins.dat", ".hidden", "x.tmp-abcdef", ".a.tmp-abc"})
+    std::ofstream(dir.path() / name) << "mine";
+  std::filesystem::create_symlink(outside.path() / "target", dir.path() / ".link.dat.tmp-qwerty");
+  EXPECT_EQ(Files::RemoveStaleTemps(dir.path()), 3);
+  EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{".a.tmp-abc", ".hidden", ".link.dat.tmp-qwerty",
+                                                         "coins.dat", "x.tmp-abcdef"}));
+  EXPECT_TRUE(std::filesystem::exists(outside.path() / "target"));
+}
+
+TEST_F(FilesTest, ANameWhoseTempWouldNotFitIsRefused) {
+  const std::string fits(255 - 12, 'k'), tooLong(255 - 11, 'k');
+  EXPECT_TRUE(Files::FitsFileNameLimit(fits));
+  EXPECT_FALSE(Files::FitsFileNameLimit(tooLong));
+  EXPECT_TRUE(Files::WriteAtomic(dir.path() / fits, "v"));
+  EXPECT_FALSE(Files::WriteAtomic(dir.path() / tooLong, "v"));
+}
+
+TEST_F(FilesTest, ReadsAreCappedAndOnlyRegularFilesRead) {
+  const auto big = dir.path() / "big.dat";
+  { std::ofstream(big) << std::string(2000, 'x'); }
+  EXPECT_FALSE(Files::Read(big, 1000).has_value());
+  EXPECT_EQ(Files::Read(big, 2000)->size(), 2000u);
+  std::filesystem::create_directory(dir.path() / "folder.dat");
+  EXPECT_FALSE(Files::Read(dir.path() / "folder.dat").has_value());
+  EXPECT_FALSE(Files::Read("/dev/zero").has_value()) << "a device is not read until memory runs out";
 }

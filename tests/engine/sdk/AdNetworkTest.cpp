@@ -17,15 +17,18 @@ namespace {
 struct AdEvents {
   int loaded = 0, failed = 0, completed = 0, skipped = 0, closed = 0;
   std::vector<std::string> order;
+  std::vector<engine::Connection> connections;
   explicit AdEvents(AdsSdk& ads) {
-    ads.OnAdLoaded.Add([this](const AdInfo&) { ++loaded; });
-    ads.OnAdFailed.Add([this](const AdInfo&) { ++failed; });
-    ads.OnRewardedCompleted.Add([this](const AdInfo&) { ++completed, order.push_back("completed"); });
-    ads.OnRewardedSkipped.Add([this](const AdInfo&) { ++skipped, order.push_back("skipped"); });
-    ads.OnAdClosed.Add([this](const AdInfo& info) {
+    connections.push_back(ads.OnAdLoaded.Add([this](const AdInfo&) { ++loaded; }));
+    connections.push_back(ads.OnAdFailed.Add([this](const AdInfo&) { ++failed; }));
+    connections.push_back(
+        ads.OnRewardedCompleted.Add([this](const AdInfo&) { ++completed, order.push_back("completed"); }));
+    connections.push_back(
+        ads.OnRewardedSkipped.Add([this](const AdInfo&) { ++skipped, order.push_back("skipped"); }));
+    connections.push_back(ads.OnAdClosed.Add([this](const AdInfo& info) {
       ++closed;
       order.push_back(info.kind == AdKind::Rewarded ? "closed rewarded" : "closed interstitial");
-    });
+    }));
   }
 };
 

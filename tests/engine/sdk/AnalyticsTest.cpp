@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "SdkFixture.h"
 #include "engine/core/Log.h"
 #include "engine/sdk/LocalAnalytics.h"
@@ -67,6 +69,38 @@ TEST_F(AnalyticsTest, MemoryOnlySinkWritesNoFile) {
   ASSERT_EQ(memory.captured().size(), 1u);
   EXPECT_TRUE(memory.path().empty());
   EXPECT_TRUE(std::filesystem::is_empty(dataDir()));
+}
+
+// A long-lived install keeps at most two files of the cap, and memory keeps only the recent events.
+TEST_F(AnalyticsTest, FileRotatesAtItsCapAndMemoryStaysBounded) {
+  const size_t cap = 2000;
+  LocalAnalytics sink("analytics.jsonl", cap);
+  for (int i = 0; i < 1000; ++i) sink.LogEvent("Play", "Start", "", i);
+  EXPECT_EQ(sink.captured().size(), LocalAnalytics::kCaptureLimit);
+  EXPECT_EQ(std::get<long long>(sink.captured().back().parameters.back().value), 999);
+  const auto current = LocalAnalytics::ReadFile(sink.path());
+  const auto previous = LocalAnalytics::ReadFile(dataDir() / "analytics.jsonl.1");
+  ASSERT_FALSE(current.empty());
+  ASSERT_FALSE(previous.empty());
+  EXPECT_LE(std::filesystem::file_size(sink.path()), cap);
+  EXPECT_LE(std::filesystem::file_size(dataDir() / "analytics.jsonl.1"), cap);
+  EXPECT_EQ(std::get<long long>(current.back().parameters.back().value), 999) << "the newest line is kept";
+  EXPECT_EQ(std::get<long long>(previous.back().parameters.back().value) + 1,
+            std::get<long long>(current.front().parameters.back().value))
+      << "no line lost at the turn";
+}
+
+TEST_F(AnalyticsTest, TheLogIsNeverWrittenThroughALink) {
+  const auto outside = dataDir().parent_path() / (dataDir().filename().string() + "-outside");
+  { std::ofstream(outside) << "keep"; }
+  std::filesystem::create_symlink(outside, dataDir() / "analytics.jsonl");
+  LogCapture log;
+  LocalAnalytics sink;
+  sink.LogEvent("Play", "Start", "", 1);
+  sink.LogEvent("Play", "Start", "", 2);
+  EXPECT_EQ(*Files::Read(outside), "keep");
+  EXPECT_EQ(log.Count("cannot open"), 1u) << "said once";
+  std::filesystem::remove(outside);
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ class GameServicesTest : public SdkFixture {
 TEST_F(GameServicesTest, FailedSignInRefusesReports) {
   LocalGameServices services(Answering(false));
   int failedEvents = 0, succeededEvents = 0;
-  services.OnSignInFailed.Add([&] { ++failedEvents; });
-  services.OnSignInSucceeded.Add([&] { ++succeededEvents; });
+  auto failed = services.OnSignInFailed.Add([&] { ++failedEvents; });
+  auto succeeded = services.OnSignInSucceeded.Add([&] { ++succeededEvents; });
   std::vector<bool> answers;
   services.Authenticate([&](bool ok) { answers.push_back(ok); });
   EXPECT_FALSE(services.isInitialized());

@@ -29,7 +29,8 @@ class SdkScreensTest : public test::UiFixture {
     rt.SetAnchors({0, 0}, {1, 1});
     rt.SetSizeDelta({0, 0});
     b.AddComponent<Image>();
-    b.AddComponent<Button>().onClick.Add([this] { ++gameClicks; });
+    Button& button = b.AddComponent<Button>();
+    button.onClick.Add(&button, [this] { ++gameClicks; });
     return gameClicks;
   }
   int gameClicks = 0;

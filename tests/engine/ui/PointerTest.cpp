@@ -13,7 +13,7 @@ namespace {
 class PointerTest : public UiFixture {
  protected:
   PointerTest() : canvas(MakeCanvas()), button(MakeButton("Play", canvas, {200, 100}, {0, 0})) {
-    button.onClick.Add([this] { ++clicks; });
+    button.onClick.Add(&button, [this] { ++clicks; });
   }
 
   Image& imageOf(Button& b) { return *b.GetComponent<Image>(); }
@@ -114,7 +114,7 @@ TEST_F(PointerTest, NonInteractableInactiveOrCoveredButtonsDoNotClick) {
 TEST_F(PointerTest, TheTopMostOfOverlappingButtonsTakesTheTap) {
   int upperClicks = 0;
   Button& upper = MakeButton("Upper", canvas, {200, 100}, {100, 0});  // drawn later, so on top
-  upper.onClick.Add([&] { ++upperClicks; });
+  auto upperTaps = upper.onClick.Add([&] { ++upperClicks; });
   Tap({300, 480});  // where both are
   EXPECT_EQ(upperClicks, 1);
   EXPECT_EQ(clicks, 0);
@@ -134,7 +134,7 @@ TEST_F(PointerTest, ToggleFlipsOnTapAndReportsEachChange) {
   GameObject& mark = MakeElement("Check", go, {0.5f, 0.5f}, {80, 80});
   toggle.SetGraphic(&mark.AddComponent<Image>());
   std::vector<bool> changes;
-  toggle.onValueChanged.Add([&](bool on) { changes.push_back(on); });
+  auto changed = toggle.onValueChanged.Add([&](bool on) { changes.push_back(on); });
 
   EXPECT_TRUE(toggle.isOn());
   Tap({270, 680});
@@ -195,7 +195,7 @@ TEST_F(PointerTest, AMaskHidesAndShieldsThePartOfAChildOutsideIt) {
   window.AddComponent<Mask>();
   int maskedClicks = 0;
   Button& wide = MakeButton("Wide", window, {400, 100}, {0, 0});  // (170, 255)-(370, 305)
-  wide.onClick.Add([&] { ++maskedClicks; });
+  auto wideTaps = wide.onClick.Add([&] { ++maskedClicks; });
   Tap({340, 280});
   EXPECT_EQ(maskedClicks, 0);
   Tap({300, 280});

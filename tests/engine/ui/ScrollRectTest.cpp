@@ -29,7 +29,7 @@ class ScrollRectTest : public UiFixture {
     itemRt.SetAnchors({0.5f, 1}, {0.5f, 1});
     itemRt.SetPivot({0.5f, 1});
     itemRt.SetAnchoredPosition({0, -20});  // (195, 520)-(345, 570)
-    item->onClick.Add([this] { ++clicks; });
+    item->onClick.Add(item, [this] { ++clicks; });
     MakeElement("Last", content, {0.5f, 0}, {300, 100}, {0, 50}).AddComponent<Image>().SetColor({0, 1, 0, 1});
     Step();
   }
@@ -64,7 +64,7 @@ TEST_F(ScrollRectTest, NormalisedPositionReadsAndMovesTheContent) {
 
 TEST_F(ScrollRectTest, ADragMovesTheContentAndInertiaCarriesItOn) {
   std::vector<float> reported;
-  scroll->onValueChanged.Add([&](Vector2 p) { reported.push_back(p.y); });
+  auto moved = scroll->onValueChanged.Add([&](Vector2 p) { reported.push_back(p.y); });
   Press({270, 420});
   for (int i = 1; i <= 5; ++i) {
     Input::FeedPointer(true, {270, 420 + 10.0f * i});
