@@ -8,6 +8,11 @@ namespace freekick {
 
 void BoxReward::Struck() {
   Break();
+  PayRandomGift();
+  Vanish();
+}
+
+void BoxReward::PayRandomGift() {
   switch (engine::Random::Range(0, 3)) {
     case 0:
       GuiManager::AddCoins(kCoins);
@@ -22,7 +27,6 @@ void BoxReward::Struck() {
       ServiceSeams::ShowReward(kLives, ServiceSeams::rewardTypes::lifes);
       break;
   }
-  Vanish();
 }
 
 }  // namespace freekick

@@ -12,6 +12,10 @@ class BoxReward : public Box {
   static constexpr int kHardCoins = 5;
   static constexpr int kLives = 1;
 
+  // One of the three drawn at random, paid, and shown on the reward pop-up. The endless level's gifts
+  // are the same draw.
+  static void PayRandomGift();
+
  protected:
   void Struck() override;
 };

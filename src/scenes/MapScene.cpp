@@ -17,6 +17,7 @@
 #include "scenes/BannerInset.h"
 #include "quests/QuestHelper.h"
 #include "scenes/MapFlow.h"
+#include "scenes/MapGifts.h"
 #include "scenes/MapHud.h"
 #include "scenes/MapNodes.h"
 #include "scenes/MapPanels.h"
@@ -78,7 +79,9 @@ void BuildMapScene(engine::World& world) {
   // under the other panels, so the pre-game screen the map opens by itself comes first.
   engine::GameObject& questsCanvas = MenuCanvas(world, "QuestsCanvas", 5);
   QuestHelper& quests = BuildMapQuests(questsCanvas, map, {-150, kBottomBar + 330});
-  LiftAboveBanner(map, {bars.bottom, world.Find("QuestsButton")});
+  // Above the roulette button at the left edge.
+  engine::GameObject& gifts = BuildMapGifts(map, {110, kBottomBar + 370});
+  LiftAboveBanner(map, {bars.bottom, world.Find("QuestsButton"), &gifts});
   BuildCustomizeScreen(world, map, questsCanvas, manager);
 
   // Any panel the player must deal with first keeps the map from opening a level by itself.

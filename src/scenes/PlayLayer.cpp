@@ -50,6 +50,7 @@
 #include "scenes/PlayHud.h"
 #include "scenes/PlaySound.h"
 #include "scenes/PropBuilder.h"
+#include "scenes/PlayOffers.h"
 #include "scenes/UiKit.h"
 #include "shop/SoccerPlayerSetter.h"
 
@@ -203,11 +204,12 @@ void BuildPlayLayer(engine::World& world) {
   BuildWallJumpZones(world);
   DressBall(world);
 
-  BuildPlayHud(world, clock, kicker);
+  HudSetter& hud = BuildPlayHud(world, clock, kicker);
   GameObject& goalFx = gameplay::BuildGoalFx(world);
   BuildPlayDressing(world);
   BuildPlaySound(world, goalFx);
   BuildPlayAids(world);
+  BuildPlayOffers(world, hud, *rules.GetComponent<GameManager>());
 
   // Quests hear each shot after the rules have scored it; their pop-up sits under the HUD's panels.
   world.CreateGameObject("QuestReporter").AddComponent<QuestReporter>();

@@ -7,6 +7,7 @@
 #include "play/ServiceSeams.h"
 #include "scenes/BoxTemplates.h"
 #include "scenes/DemoCustomizeScene.h"
+#include "scenes/DemoOffersDirector.h"
 #include "scenes/DemoQuestsScene.h"
 #include "scenes/DemoRenderScene.h"
 #include "scenes/DemoRouletteScene.h"
@@ -39,6 +40,7 @@ void RegisterScenes() {
   engine::SceneManager::Register("DemoRoulette", -1, BuildDemoRouletteScene);
   engine::SceneManager::Register("DemoMiniRoulette", -1, BuildDemoMiniRouletteScene);
   engine::SceneManager::Register("DemoCustomize", -1, BuildDemoCustomizeScene);
+  engine::SceneManager::Register("DemoOffers", -1, BuildDemoOffersScene);
   engine::SceneManager::Register("DemoServices", -1, BuildDemoServicesScene);
   // Rewards paid in play show on the map's reward pop-up whenever one is open.
   ServiceSeams::ShowReward = [](int amount, ServiceSeams::rewardTypes type) {

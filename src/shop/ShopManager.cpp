@@ -46,11 +46,13 @@ void ShopManager::Awake() {
 
 void ShopManager::OnEnable() {
   Adman::OnGetReward.Add(this, &ShopManager::GetVideoReward);
+  Adman::OnShowAd.Add(this, &ShopManager::OtherVideo);
   if (clock) clock->OnFinishWait.Add(this, &ShopManager::EndFullLives24);
 }
 
 void ShopManager::OnDisable() {
   Adman::OnGetReward.Remove(this, &ShopManager::GetVideoReward);
+  Adman::OnShowAd.Remove(this, &ShopManager::OtherVideo);
   if (clock) clock->OnFinishWait.Remove(this, &ShopManager::EndFullLives24);
 }
 
@@ -136,7 +138,9 @@ void ShopManager::RequestVideo(const char* kind, const char* category, const cha
     return;
   }
   id = kind;
+  asking_ = true;
   Adman::instance->ShowRewardedAd();
+  asking_ = false;
   Send(category, action);
   Send("Monetization", monetization);
 }
@@ -155,6 +159,10 @@ void ShopManager::VideoRewardHardCoins() {
 
 void ShopManager::VideoRewardTickets() {
   RequestVideo("tickets", "More Tickets", "Video Reward 1 ticket", "VR More Tickets");
+}
+
+void ShopManager::OtherVideo(const std::string& format, AdmanReader::networks) {
+  if (format == "rewarded" && !asking_) id.clear();
 }
 
 void ShopManager::GetVideoReward() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/AdmanReader.h"
 #include "engine/core/Behaviour.h"
 
 namespace engine {
@@ -67,6 +68,11 @@ class ShopManager : public engine::Behaviour {
   static bool Pay(Currency currency, int price);
   void BuyTickets(Currency currency, int price, int amount, const std::string& action);
   void RequestVideo(const char* kind, const char* category, const char* action, const char* monetization);
+  // A rewarded video put on screen that the shop did not ask for: a kind left by a video closed early
+  // must not take it.
+  void OtherVideo(const std::string& format, AdmanReader::networks network);
+
+  bool asking_ = false;
 };
 
 }  // namespace freekick
