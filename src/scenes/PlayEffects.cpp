@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "meta/TweenAnimation.h"
 #include "play/GoalMoment.h"
+#include "scenes/OrientationAnchor.h"
 #include "scenes/UiKit.h"
 
 namespace freekick::gameplay {
@@ -109,6 +110,11 @@ GameObject& BuildGoalFx(engine::World& world) {
 
   GameObject& banner = ui::Element(fx, "GoalFxBanner", {0.5f, 0.78f}, {1500, 280});
   ui::Panel(banner, {0.05f, 0.1f, 0.08f, 0.8f}).SetRaycastTarget(false);
+  // A short landscape screen has the HUD, the distance and the score pop-up in the upper part: the
+  // banner goes over the goal there.
+  auto& anchor = banner.AddComponent<OrientationAnchor>();
+  anchor.portrait = {0.5f, 0.78f};
+  anchor.landscape = {0.5f, 0.42f};
   GameObject& shadow = ui::Element(banner, "GoalFxShadow", {0.5f, 0.5f}, {1400, 280}, {10, -10});
   ui::Label(shadow, "GOAL!", 210, engine::TextAnchor::MiddleCenter, {0, 0, 0, 0.7f});
   shadow.AddComponent<Sentences>().idPhrase = kGoalPhrase;
