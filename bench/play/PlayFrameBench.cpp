@@ -48,6 +48,8 @@ void BM_PlaySceneFrame(benchmark::State& state) {
   renderer.DrawFrame(kWidth, kHeight);
   state.counters["renderers"] = static_cast<double>(system.renderers().size());
   state.counters["draw_calls"] = static_cast<double>(engine::NullGl::counters().drawCalls);
+  state.counters["instanced_draws"] = static_cast<double>(engine::NullGl::counters().instancedDrawCalls);
+  state.counters["instances"] = static_cast<double>(engine::NullGl::counters().instancesDrawn);
   state.counters["gl_state_changes"] = static_cast<double>(engine::NullGl::counters().stateChanges);
   world.reset();
   engine::Files::ResetDataDir();

@@ -4,17 +4,14 @@
 #include <memory>
 #include <string>
 
-#include "engine/anim/AnimationClip.h"
-#include "engine/anim/Animator.h"
-#include "engine/anim/AnimatorController.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
-#include "play/AnimAudience.h"
 #include "play/AudienceAnimSetter.h"
+#include "scenes/CrowdBuilder.h"
 #include "scenes/PropBuilder.h"
 #include "scenes/StadiumLook.h"
 
@@ -43,8 +40,8 @@ struct Style {
   Color shirts[3];  // the modelled fans' colours
 };
 
-constexpr Color kSkin[4] = {
-    {0.96f, 0.80f, 0.66f, 1}, {0.86f, 0.66f, 0.50f, 1}, {0.64f, 0.45f, 0.31f, 1}, {0.38f, 0.25f, 0.18f, 1}};
+// The modelled fans sit in the rows below this share of a stand's slope, the painted crowd above.
+constexpr float kPaintedFrom = 0.65f;
 
 const Style kStyles[] = {
     // A sunny afternoon in an open bowl.
@@ -105,7 +102,7 @@ const Style kStyles[] = {
      .shirts = {{1, 0.31f, 0.69f, 1}, {0.98f, 0.96f, 0.90f, 1}, {0.55f, 0.25f, 0.70f, 1}}},
 };
 
-// Triangles gathered into one mesh, so a stand full of fans is a single draw.
+// Triangles gathered into one mesh, so a stand's seats or its painted crowd are a single draw.
 struct Sketch {
   std::vector<engine::Vertex> vertices;
   std::vector<std::uint32_t> indices;
@@ -127,32 +124,14 @@ struct Sketch {
       indices.insert(indices.end(), {a, a + 1, a + 2, a, a + 2, a + 3});
     }
   }
-  // An axis-aligned box without its bottom, which no camera sees.
-  void Box(const Vector3& centre, const Vector3& half, Color c) {
-    const Vector3 lo = centre - half, hi = centre + half;
-    Face({{lo.x, hi.y, lo.z}, {hi.x, hi.y, lo.z}, {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}}, {0, 1, 0}, c);
-    Face({{lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, hi.y, lo.z}, {lo.x, hi.y, lo.z}}, {0, 0, -1}, c);
-    Face({{lo.x, lo.y, hi.z}, {hi.x, lo.y, hi.z}, {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}}, {0, 0, 1}, c);
-    Face({{lo.x, lo.y, lo.z}, {lo.x, lo.y, hi.z}, {lo.x, hi.y, hi.z}, {lo.x, hi.y, lo.z}}, {-1, 0, 0}, c);
-    Face({{hi.x, lo.y, lo.z}, {hi.x, lo.y, hi.z}, {hi.x, hi.y, hi.z}, {hi.x, hi.y, lo.z}}, {1, 0, 0}, c);
-  }
   std::shared_ptr<engine::Mesh> Finish(const std::string& name) {
     return engine::Mesh::Create(std::move(vertices), std::move(indices), name);
   }
 };
 
-// A stand's frame: x along its front, z away from the pitch, y up; the front row at the origin.
-struct Stand {
-  float width;
-  float depth;  // from the front row to the back, on the ground
-  float rise;   // height of the back row above the front
-  Vector3 At(float x, float along) const { return {x, rise * along, depth * along}; }
-  Vector3 Normal() const { return glm::normalize(Vector3{0, depth, -rise}); }
-};
-
 // The seats and the painted crowd over them: `cells` copies of the crowd's frame across, so the
 // two frames side by side in the texture stay apart.
-void Tiers(engine::World& world, GameObject& frame, const Stand& stand, const Style& style,
+void Tiers(engine::World& world, GameObject& frame, const StandShape& stand, const Style& style,
            const std::shared_ptr<engine::Material>& crowd) {
   Sketch seats;
   const Vector3 n = stand.Normal();
@@ -166,13 +145,14 @@ void Tiers(engine::World& world, GameObject& frame, const Stand& stand, const St
 
   Sketch painted;
   const int cells = std::max(1, static_cast<int>(stand.width / 9));
-  const int rows = std::max(1, static_cast<int>(stand.rise / 2.4f));
+  const int rows = std::max(1, static_cast<int>(stand.rise * (1 - kPaintedFrom) / 1.2f));
   const Vector3 lift = n * 0.05f;
   for (int i = 0; i < cells; ++i) {
     const float x0 = -stand.width / 2 + stand.width * i / cells, x1 = x0 + stand.width / cells;
     for (int r = 0; r < rows; ++r) {
-      // The front rows are the modelled fans.
-      const float a0 = 0.18f + 0.82f * r / rows, a1 = 0.18f + 0.82f * (r + 1) / rows;
+      // The rows below are the modelled fans'.
+      const float a0 = kPaintedFrom + (1 - kPaintedFrom) * r / rows;
+      const float a1 = kPaintedFrom + (1 - kPaintedFrom) * (r + 1) / rows;
       painted.Face({stand.At(x0, a0) + lift, stand.At(x1, a0) + lift, stand.At(x1, a1) + lift,
                     stand.At(x0, a1) + lift},
                    n, white, {0, 0}, {0.5f, 1});
@@ -189,84 +169,7 @@ void Tiers(engine::World& world, GameObject& frame, const Stand& stand, const St
                       engine::MeshBuilder::Box({stand.width, 1.1f, 0.3f}), concrete);
 }
 
-// The crowd's cheers: a bounce, a wave of the arms (a sway), and three kinds of jump.
-std::shared_ptr<const engine::AnimatorController> CrowdAnimations() {
-  using engine::AnimatedProperty;
-  auto jump = [](const char* name, float height, int hops) {
-    std::vector<engine::Keyframe> keys;
-    for (int i = 0; i < hops; ++i) {
-      const float t = static_cast<float>(i) / hops;
-      keys.push_back({t, Vector3{0, 0, 0}});
-      keys.push_back({t + 0.5f / hops, Vector3{0, height, 0}});
-    }
-    keys.push_back({1, Vector3{0, 0, 0}});
-    return engine::AnimationClip::FromTracks(name, {{"", AnimatedProperty::Position, keys}});
-  };
-  auto controller = std::make_shared<engine::AnimatorController>();
-  const struct {
-    const char* trigger;
-    float seconds;
-    float height;
-    int hops;
-  } cheers[] = {{"Aplause1", 1.2f, 0.08f, 6},
-                {"Aplause2", 1.6f, 0.12f, 4},
-                {"Celebration1", 1.8f, 0.45f, 3},
-                {"Celebration2", 2.2f, 0.6f, 2},
-                {"Celebration3", 2.4f, 0.35f, 5}};
-  controller->states.push_back({"idle", nullptr, 1, true, 1, {}});
-  for (const auto& c : cheers) {
-    controller->parameters.push_back({c.trigger, engine::AnimatorParameterType::Trigger});
-    controller->states.push_back({c.trigger, jump(c.trigger, c.height, c.hops), c.seconds, false, 1, {}});
-    controller->transitions.push_back({"Any", c.trigger, {{c.trigger, engine::AnimatorCondition::If, 0}}});
-    controller->transitions.push_back({c.trigger, "idle", {}, true, 1, 0.1f});
-  }
-  controller->defaultState = "idle";
-  return controller;
-}
-
-// Modelled fans on the front rows, in three groups that cheer each with its own animation.
-void Fans(engine::World& world, GameObject& frame, const Stand& stand, const Style& style, unsigned seed) {
-  constexpr int kGroups = 3;
-  constexpr float kSpacing = 0.62f;
-  Sketch groups[kGroups];
-  unsigned state = seed * 2654435761u + 1;
-  auto next = [&state] {
-    state = state * 1664525u + 1013904223u;
-    return static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
-  };
-  const int seatsAcross = static_cast<int>(stand.width / kSpacing);
-  const float rowsFront = 0.18f;  // the share of the stand the fans take
-  const int rows = std::max(2, static_cast<int>(rowsFront * std::hypot(stand.depth, stand.rise) / 0.8f));
-  for (int row = 0; row < rows; ++row) {
-    const float along = (row + 0.4f) / rows * rowsFront;
-    for (int seat = 0; seat < seatsAcross; ++seat) {
-      if (next() < 0.08f) continue;  // an empty seat here and there
-      const float x = -stand.width / 2 + (seat + 0.5f) * kSpacing + (next() - 0.5f) * 0.15f;
-      const Vector3 base = stand.At(x, along);
-      Sketch& g = groups[static_cast<int>(next() * kGroups) % kGroups];
-      const Color shirt = style.shirts[static_cast<int>(next() * 3) % 3];
-      const Color skin = kSkin[static_cast<int>(next() * 4) % 4];
-      const float h = 0.9f + next() * 0.2f;
-      g.Box(base + Vector3{0, h * 0.35f, 0}, {0.2f, h * 0.35f, 0.13f}, shirt);
-      g.Box(base + Vector3{0, h * 0.7f + 0.12f, 0}, {0.11f, 0.12f, 0.11f}, skin);
-      // Raised arms on every third fan.
-      if (next() < 0.33f) {
-        g.Box(base + Vector3{-0.24f, h * 0.8f + 0.2f, 0}, {0.05f, 0.22f, 0.05f}, shirt);
-        g.Box(base + Vector3{0.24f, h * 0.8f + 0.2f, 0}, {0.05f, 0.22f, 0.05f}, shirt);
-      }
-    }
-  }
-  auto material = engine::Material::Lit(Color::White());
-  const auto animations = CrowdAnimations();
-  for (int i = 0; i < kGroups; ++i) {
-    GameObject& group = world.CreateGameObject("CrowdFans", &frame.transform());
-    group.AddComponent<engine::MeshRenderer>(groups[i].Finish("CrowdFans"), material);
-    group.AddComponent<engine::Animator>().SetController(animations);
-    group.AddComponent<AnimAudience>();
-  }
-}
-
-void Roof(engine::World& world, GameObject& frame, const Stand& stand) {
+void Roof(engine::World& world, GameObject& frame, const StandShape& stand) {
   auto steel = engine::Material::Lit({0.22f, 0.23f, 0.27f, 1});
   auto& roof =
       PropBuilder::Visual(world, "Roof", &frame.transform(), {0, stand.rise + 4.2f, stand.depth * 0.45f},
@@ -317,7 +220,7 @@ GameObject& BuildStadium(engine::World& world, engine::Transform* parent, const 
   struct Placement {
     Vector3 at;
     float yaw;
-    Stand stand;
+    StandShape stand;
   };
   const bool big = style.tall;
   const Placement placements[] = {
@@ -325,15 +228,18 @@ GameObject& BuildStadium(engine::World& world, engine::Transform* parent, const 
       {{-30, 1.1f, -18}, -90, {64, big ? 10.0f : 7.0f, big ? 7.5f : 5.0f}},
       {{30, 1.1f, -18}, 90, {64, big ? 10.0f : 7.0f, big ? 7.5f : 5.0f}},
   };
-  unsigned seed = static_cast<unsigned>(index) * 7u + 3u;
+  CrowdBuilder fans(static_cast<unsigned>(index) * 7u + 3u,
+                    {style.shirts[0], style.shirts[1], style.shirts[2]});
   for (const Placement& p : placements) {
     GameObject& frame = world.CreateGameObject("Stand", &root.transform());
     frame.transform().SetLocalPosition(p.at);
     frame.transform().SetLocalEulerAngles({0, p.yaw, 0});
     Tiers(world, frame, p.stand, style, crowd);
-    Fans(world, frame, p.stand, style, seed++);
+    fans.AddStand(p.stand, root.transform().worldToLocalMatrix() * frame.transform().localToWorldMatrix(), 0,
+                  kPaintedFrom + 0.05f);
     if (style.roof) Roof(world, frame, p.stand);
   }
+  fans.Build(world, root.transform());
   if (style.floodlights) {
     const bool night = style.sky.r < 0.2f;
     // Just above the back of the stand behind the goal, where the camera sees them.

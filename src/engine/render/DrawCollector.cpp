@@ -16,8 +16,24 @@ bool CameraView::Sees(const Bounds& b) const {
 
 void DrawCollector::AddMesh(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material,
                             const Matrix4& model) {
+  if (!mesh) return;
+  const Bounds local = mesh->bounds();
+  AddPlaced(std::move(mesh), std::move(material), nullptr, {}, local, model);
+}
+
+void DrawCollector::AddInstanced(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material,
+                                 std::shared_ptr<const InstanceBuffer> instances,
+                                 const InstanceMotion& motion, const Bounds& localBounds,
+                                 const Matrix4& model) {
+  if (!instances || instances->size() == 0) return;
+  AddPlaced(std::move(mesh), std::move(material), std::move(instances), motion, localBounds, model);
+}
+
+void DrawCollector::AddPlaced(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material,
+                              std::shared_ptr<const InstanceBuffer> instances, const InstanceMotion& motion,
+                              const Bounds& localBounds, const Matrix4& model) {
   if (!mesh || !material || mesh->indices().empty()) return;
-  const Bounds world = mesh->bounds().Transformed(model);
+  const Bounds world = localBounds.Transformed(model);
   if (!view_.Sees(world)) return;
   DrawCall call;
   call.model = model;
@@ -26,10 +42,12 @@ void DrawCollector::AddMesh(std::shared_ptr<const Mesh> mesh, std::shared_ptr<co
   const float det = glm::determinant(linear);
   call.normalMatrix = std::fabs(det) > 1e-12f ? glm::transpose(glm::inverse(linear)) : linear;
   call.mirrored = det < 0;
+  call.depth = view_.DepthOf(world.center);
   call.indexCount = static_cast<std::uint32_t>(mesh->indices().size());
   call.mesh = std::move(mesh);
   call.material = std::move(material);
-  call.depth = view_.DepthOf(world.center);
+  call.instances = std::move(instances);
+  call.motion = motion;
   File(std::move(call));
 }
 

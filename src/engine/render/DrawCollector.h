@@ -38,6 +38,10 @@ class DrawCollector {
 
   void AddMesh(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material,
                const Matrix4& model);
+  // Every copy of `instances` in one draw; `localBounds` holds them all in the object's space.
+  void AddInstanced(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material,
+                    std::shared_ptr<const InstanceBuffer> instances, const InstanceMotion& motion,
+                    const Bounds& localBounds, const Matrix4& model);
 
   // Geometry built for this view in world space (lines, trails, particles): append vertices and
   // indices (absolute, counted from dynamicBase()) to the two lists, then close the draw.
@@ -48,6 +52,10 @@ class DrawCollector {
   void AddDynamic(std::shared_ptr<const Material> material, size_t firstIndex, const Vector3& sortPoint);
 
  private:
+  // A draw of geometry held in the object's space, once or once per copy, unless it is out of view.
+  void AddPlaced(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material,
+                 std::shared_ptr<const InstanceBuffer> instances, const InstanceMotion& motion,
+                 const Bounds& localBounds, const Matrix4& model);
   void File(DrawCall&& call);
 
   RenderFrame& frame_;

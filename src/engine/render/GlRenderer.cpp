@@ -63,7 +63,10 @@ void Scissor(const Rect& r) {
 struct GlRenderer::State {
   bool ready = false;
   bool failed = false;
-  GlShader shader;
+  GlShader plain;
+  GlShader instanced;
+  bool hasInstanced = false;
+  const GlShader* shaderInUse = nullptr;
   GlResourceCache cache;
   StreamBuffer dynamic;
   StreamBuffer overlay;
@@ -77,10 +80,13 @@ struct GlRenderer::State {
 
   bool Init() {
     if (ready || failed) return ready;
-    if (!shader.Build(!epoxy_is_desktop_gl())) {
+    const bool es = !epoxy_is_desktop_gl();
+    if (!plain.Build(es)) {
       failed = true;
       return false;
     }
+    // Without it the copies are left out and everything else is drawn.
+    hasInstanced = instanced.Build(es, true);
     dynamic.Create();
     overlay.Create();
     ready = true;
@@ -119,9 +125,23 @@ struct GlRenderer::State {
     blendKnown = true;
   }
 
+  // Switches program; uniforms are per program, so the frame's and the material's are set again.
+  void Use(const GlShader& shader, const RenderFrame& frame, const CameraPass& pass) {
+    if (shaderInUse == &shader) return;
+    glUseProgram(shader.program());
+    const auto& u = shader.uniforms();
+    glUniform1i(u.texture, 0);
+    glUniform3f(u.toLight, frame.toLight.x, frame.toLight.y, frame.toLight.z);
+    SetColor3(u.lightColor, frame.lightColor);
+    SetColor3(u.ambient, frame.ambient);
+    glUniform3f(u.cameraPos, pass.position.x, pass.position.y, pass.position.z);
+    shaderInUse = &shader;
+    material = nullptr;
+  }
+
   void ApplyMaterial(const Material& m) {
     if (&m == material) return;
-    const auto& u = shader.uniforms();
+    const auto& u = shaderInUse->uniforms();
     const Color c = m.color();
     glUniform4f(u.tint, c.r, c.g, c.b, c.a);
     const Vector2 s = m.mainTextureScale(), o = m.mainTextureOffset();
@@ -133,14 +153,32 @@ struct GlRenderer::State {
     material = &m;
   }
 
-  void Draw(const DrawCall& call) {
-    const auto& u = shader.uniforms();
+  void Draw(const RenderFrame& frame, const CameraPass& pass, const DrawCall& call) {
+    if (call.instances) {
+      if (!hasInstanced) return;
+      Use(instanced, frame, pass);
+    } else {
+      Use(plain, frame, pass);
+    }
+    const auto& u = shaderInUse->uniforms();
     ApplyMaterial(*call.material);
     // Strips and sprites face the camera by construction, so they are never culled.
     SetCull(!call.mesh || call.material->doubleSided() ? 0 : (call.mirrored ? 2 : 1));
     glUniformMatrix4fv(u.mvp, 1, GL_FALSE, glm::value_ptr(call.mvp));
     glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(call.model));
     glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(call.normalMatrix));
+    const void* first =
+        reinterpret_cast<const void*>(static_cast<std::uintptr_t>(call.firstIndex) * sizeof(std::uint32_t));
+    if (call.instances) {
+      const InstanceMotion& m = call.motion;
+      glUniform4f(u.motion, m.time, m.rate, m.lift, m.sway);
+      glUniform4f(u.motion2, m.reach, m.wave, 0, 0);
+      cache.BindInstanced(*call.mesh, *call.instances);
+      glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT, first,
+                              static_cast<GLsizei>(call.instances->size()));
+      ++draws;
+      return;
+    }
     if (call.mesh) {
       cache.BindMesh(*call.mesh);
     } else {
@@ -153,7 +191,6 @@ struct GlRenderer::State {
   }
 
   void DrawPass(const RenderFrame& frame, const CameraPass& pass) {
-    const auto& u = shader.uniforms();
     glViewport(Px(pass.viewport.x), Px(pass.viewport.y), Px(pass.viewport.width), Px(pass.viewport.height));
     glEnable(GL_SCISSOR_TEST);
     Scissor(pass.viewport);
@@ -166,20 +203,22 @@ struct GlRenderer::State {
     }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glUniform3f(u.toLight, frame.toLight.x, frame.toLight.y, frame.toLight.z);
-    SetColor3(u.lightColor, frame.lightColor);
-    SetColor3(u.ambient, frame.ambient);
-    glUniform3f(u.cameraPos, pass.position.x, pass.position.y, pass.position.z);
-    material = nullptr;
-    for (const DrawCall& c : pass.opaque) Draw(c);
+    // Each pass has its own camera position: set the frame's uniforms on the next Use.
+    shaderInUse = nullptr;
+    for (const DrawCall& c : pass.opaque) Draw(frame, pass, c);
     glDepthMask(GL_FALSE);
-    for (const DrawCall& c : pass.transparent) Draw(c);
+    for (const DrawCall& c : pass.transparent) Draw(frame, pass, c);
     glDepthMask(GL_TRUE);
   }
 
   void DrawOverlay(const RenderFrame& frame) {
     if (frame.overlayBatches.empty()) return;
-    const auto& u = shader.uniforms();
+    if (shaderInUse != &plain) {
+      glUseProgram(plain.program());
+      glUniform1i(plain.uniforms().texture, 0);
+      shaderInUse = &plain;
+    }
+    const auto& u = plain.uniforms();
     glViewport(0, 0, frame.width, frame.height);
     glDisable(GL_DEPTH_TEST);
     SetCull(0);
@@ -216,8 +255,7 @@ struct GlRenderer::State {
     cull = -1;
     blendKnown = false;
     boundTexture = 0;
-    glUseProgram(shader.program());
-    glUniform1i(shader.uniforms().texture, 0);
+    shaderInUse = nullptr;
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, frame.width, frame.height);
@@ -239,7 +277,8 @@ GlRenderer::GlRenderer() : state_(std::make_unique<State>()) {
 GlRenderer::~GlRenderer() {
   RenderSystem::DetachPresenter();
   if (state_->ready) {
-    state_->shader.Release();
+    state_->plain.Release();
+    state_->instanced.Release();
     state_->dynamic.Release();
     state_->overlay.Release();
   }

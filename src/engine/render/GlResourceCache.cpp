@@ -2,7 +2,9 @@
 
 #include <cstddef>
 
+#include "engine/render/GlShader.h"
 #include "engine/render/GpuResources.h"
+#include "engine/render/InstanceBuffer.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 
@@ -13,6 +15,7 @@ struct GlResourceCache::Entry {
   void** slot = nullptr;  // the resource's gpuHandle
   GLuint texture = 0;
   GLuint vao = 0, vbo = 0, ibo = 0;
+  GLuint meshVbo = 0;  // an instance buffer's: the mesh its vertex array was made for
   std::uint64_t version = 0;
   bool uploaded = false;
 
@@ -97,7 +100,7 @@ void GlResourceCache::DescribeVertexLayout() {
                         reinterpret_cast<const void*>(offsetof(Vertex, color)));
 }
 
-void GlResourceCache::BindMesh(const Mesh& m) {
+GlResourceCache::Entry& GlResourceCache::UploadMesh(const Mesh& m) {
   Entry& e = EntryFor(const_cast<Mesh&>(m).gpuHandle);
   if (!e.vao) {
     glGenVertexArrays(1, &e.vao);
@@ -110,13 +113,50 @@ void GlResourceCache::BindMesh(const Mesh& m) {
   } else {
     glBindVertexArray(e.vao);
   }
-  if (e.uploaded && e.version == m.version()) return;
+  if (e.uploaded && e.version == m.version()) return e;
   glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.vertices().size() * sizeof(Vertex)),
                m.vertices().data(), GL_STATIC_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices().size() * sizeof(std::uint32_t)),
                m.indices().data(), GL_STATIC_DRAW);
   e.version = m.version();
+  e.uploaded = true;
+  return e;
+}
+
+void GlResourceCache::BindMesh(const Mesh& m) {
+  UploadMesh(m);
+}
+
+void GlResourceCache::BindInstanced(const Mesh& m, const InstanceBuffer& instances) {
+  const Entry& mesh = UploadMesh(m);
+  Entry& e = EntryFor(const_cast<InstanceBuffer&>(instances).gpuHandle);
+  if (!e.vbo) glGenBuffers(1, &e.vbo);
+  if (!e.vao || e.meshVbo != mesh.vbo) {
+    if (!e.vao) glGenVertexArrays(1, &e.vao);
+    glBindVertexArray(e.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.ibo);
+    DescribeVertexLayout();
+    glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
+    const auto stride = static_cast<GLsizei>(sizeof(MeshInstance));
+    const GLuint first = GlShader::kInstancePlace;
+    for (GLuint i = 0; i < 4; ++i) {
+      glEnableVertexAttribArray(first + i);
+      glVertexAttribPointer(
+          first + i, 4, GL_FLOAT, GL_FALSE, stride,
+          reinterpret_cast<const void*>(static_cast<std::uintptr_t>(i * 4 * sizeof(float))));
+      glVertexAttribDivisor(first + i, 1);
+    }
+    e.meshVbo = mesh.vbo;
+  } else {
+    glBindVertexArray(e.vao);
+  }
+  if (e.uploaded && e.version == instances.version()) return;
+  glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)),
+               instances.instances().data(), GL_STATIC_DRAW);
+  e.version = instances.version();
   e.uploaded = true;
 }
 

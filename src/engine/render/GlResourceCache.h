@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class InstanceBuffer;
 class Mesh;
 class Texture;
 
@@ -24,6 +25,8 @@ class GlResourceCache {
   GLuint Texture(const engine::Texture& t);
   // Binds the vertex array of `m`, uploaded or refreshed as needed.
   void BindMesh(const Mesh& m);
+  // Binds a vertex array drawing `m` once per copy of `instances`, both uploaded as needed.
+  void BindInstanced(const Mesh& m, const InstanceBuffer& instances);
 
   // Vertex layout shared by every vertex array of the renderer.
   static void DescribeVertexLayout();
@@ -32,6 +35,7 @@ class GlResourceCache {
   struct Entry;
   static void ReleaseHandle(void* handle);
   Entry& EntryFor(void*& handle);
+  Entry& UploadMesh(const Mesh& m);
 
   std::unordered_set<Entry*> entries_;
   bool anisotropy_ = false;

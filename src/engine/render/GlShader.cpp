@@ -7,6 +7,9 @@
 namespace engine {
 namespace {
 
+// With INSTANCED each copy comes from the instance attributes (MeshInstance) and moves by the
+// motion uniforms (InstanceMotion); the mesh's colour alpha picks the copy's colour or accent and
+// its uv.y is the flex of the raised hands.
 constexpr const char* kVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -20,6 +23,31 @@ out vec3 vNormal;
 out vec3 vWorld;
 out vec2 vUv;
 out vec4 vColor;
+#ifdef INSTANCED
+layout(location = 4) in vec4 iPlace;
+layout(location = 5) in vec4 iColor;
+layout(location = 6) in vec4 iAccent;
+layout(location = 7) in vec4 iShape;
+uniform vec4 uMotion;   // time, rate, lift, sway
+uniform vec4 uMotion2;  // reach, wave
+void main() {
+  float cycle = uMotion.x * uMotion.y + mix(iShape.y, iShape.z, uMotion2.y);
+  float hop = abs(sin(3.14159265 * cycle));
+  vec3 p = aPosition;
+  p.y += uMotion2.x * hop * aUv.y;
+  p.x += uMotion.w * sin(6.2831853 * cycle) * p.y;
+  p *= iShape.x;
+  p.y += uMotion.z * hop;
+  float c = cos(iPlace.w), s = sin(iPlace.w);
+  vec3 local = vec3(c * p.x + s * p.z, p.y, c * p.z - s * p.x) + iPlace.xyz;
+  vec3 n = vec3(c * aNormal.x + s * aNormal.z, aNormal.y, c * aNormal.z - s * aNormal.x);
+  gl_Position = uMvp * vec4(local, 1.0);
+  vWorld = (uModel * vec4(local, 1.0)).xyz;
+  vNormal = uNormalMatrix * n;
+  vUv = aUv * uTexST.xy + uTexST.zw;
+  vColor = vec4(aColor.rgb * mix(iAccent.rgb, iColor.rgb, aColor.a), 1.0);
+}
+#else
 void main() {
   gl_Position = uMvp * vec4(aPosition, 1.0);
   vWorld = (uModel * vec4(aPosition, 1.0)).xyz;
@@ -27,6 +55,7 @@ void main() {
   vUv = aUv * uTexST.xy + uTexST.zw;
   vColor = aColor;
 }
+#endif
 )";
 
 // Texture rows are uploaded top row first, so v (which runs up) is turned over when sampling.
@@ -78,8 +107,9 @@ GLuint Compile(GLenum kind, const std::string& source) {
 
 }  // namespace
 
-bool GlShader::Build(bool es) {
-  const std::string header = es ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
+bool GlShader::Build(bool es, bool instanced) {
+  std::string header = es ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
+  if (instanced) header += "#define INSTANCED\n";
   const GLuint vs = Compile(GL_VERTEX_SHADER, header + kVertex);
   const GLuint fs = Compile(GL_FRAGMENT_SHADER, header + kFragment);
   if (!vs || !fs) {
@@ -103,9 +133,9 @@ bool GlShader::Build(bool es) {
     return false;
   }
   const auto at = [this](const char* name) { return glGetUniformLocation(program_, name); };
-  u_ = {at("uMvp"),        at("uModel"),   at("uNormalMatrix"), at("uTexST"),
-        at("uTint"),       at("uLit"),     at("uSpecular"),     at("uToLight"),
-        at("uLightColor"), at("uAmbient"), at("uCameraPos"),    at("uTexture")};
+  u_ = {at("uMvp"),       at("uModel"),    at("uNormalMatrix"), at("uTexST"),      at("uTint"),
+        at("uLit"),       at("uSpecular"), at("uToLight"),      at("uLightColor"), at("uAmbient"),
+        at("uCameraPos"), at("uTexture"),  at("uMotion"),       at("uMotion2")};
   return true;
 }
 

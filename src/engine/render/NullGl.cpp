@@ -42,6 +42,11 @@ void APIENTRY EnumInt(GLenum, GLint) {}
 void APIENTRY Draw(GLenum, GLsizei, GLenum, const void*) {
   ++g_counters.drawCalls;
 }
+void APIENTRY DrawInstanced(GLenum, GLsizei, GLenum, const void*, GLsizei copies) {
+  ++g_counters.drawCalls;
+  ++g_counters.instancedDrawCalls;
+  g_counters.instancesDrawn += static_cast<size_t>(copies);
+}
 void APIENTRY BufferData(GLenum, GLsizeiptr size, const void*, GLenum) {
   g_counters.bytesUploaded += static_cast<size_t>(size);
 }
@@ -137,6 +142,8 @@ void NullGl::Install() {
   epoxy_glTexParameterf = TexParameterf;
   epoxy_glGenerateMipmap = [](GLenum) {};
   epoxy_glDrawElements = Draw;
+  epoxy_glDrawElementsInstanced = DrawInstanced;
+  epoxy_glVertexAttribDivisor = [](GLuint, GLuint) {};
   epoxy_glUniform1f = Uniform1f;
   epoxy_glUniform1i = Uniform1i;
   epoxy_glUniform3f = Uniform3f;

@@ -10,7 +10,9 @@ namespace engine {
 class NullGl {
  public:
   struct Counters {
-    size_t drawCalls = 0;
+    size_t drawCalls = 0;  // instanced draws count once each
+    size_t instancedDrawCalls = 0;
+    size_t instancesDrawn = 0;  // copies drawn by the instanced draws
     size_t uniformUploads = 0;
     size_t stateChanges = 0;  // enable/disable, blend, cull, depth, binds, viewport, scissor
     size_t bytesUploaded = 0;

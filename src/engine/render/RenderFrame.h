@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/DrawList2D.h"
+#include "engine/render/InstanceBuffer.h"
 #include "engine/render/Mesh.h"
 
 namespace engine {
@@ -14,11 +15,14 @@ class Material;
 
 enum class CameraClearFlags { SolidColor, Depth, Nothing };
 
-// One draw of a mesh, or of a range of the frame's dynamic geometry, with its matrices worked out.
+// One draw of a mesh, of many copies of it, or of a range of the frame's dynamic geometry, with its
+// matrices worked out.
 // It shares its mesh and material, so a frame stays drawable after its objects are destroyed.
 struct DrawCall {
   std::shared_ptr<const Mesh> mesh;  // null: the range is in the frame's dynamic geometry
   std::shared_ptr<const Material> material;
+  std::shared_ptr<const InstanceBuffer> instances;  // set: one draw of every copy, moved by `motion`
+  InstanceMotion motion;
   Matrix4 model{1.0f};
   Matrix4 mvp{1.0f};
   glm::mat3 normalMatrix{1.0f};

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/render/InstancedMeshRenderer.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
@@ -99,6 +100,37 @@ TEST_F(GlRendererTest, OnlyFrontFacesShowUnlessTheMaterialIsDoubleSided) {
   box.transform().SetPosition({0, 0, 0});
   box.transform().SetLocalScale({4, 4, 4});
   ExpectColour(At(Draw(), 128, 128), {0, 0, 0});
+}
+
+TEST_F(GlRendererTest, InstancesShowEachWithItsPlaceColourAndPhaseOfTheMotion) {
+  std::vector<MeshInstance> copies(2);
+  copies[0].position = {-1, 0, 5};
+  copies[0].color = Color::Red();
+  copies[0].scale = 0.5f;
+  copies[1].position = {1, 0, 5};
+  copies[1].color = {0, 1, 0, 1};
+  copies[1].scale = 0.5f;
+  copies[1].phase = 0.5f;  // at the top of its hop while the first is on the ground
+  GameObject& go = world().CreateGameObject("Copies");
+  auto& fans = go.AddComponent<InstancedMeshRenderer>(
+      MeshBuilder::Quad(1, 1), Material::Unlit(Color::White()), InstanceBuffer::Create(copies));
+  const auto px = [this](Vector3 p) {
+    const Vector3 s = camera->WorldToScreenPoint(p);
+    return std::pair{static_cast<int>(s.x), static_cast<int>(s.y)};
+  };
+  const auto [lx, ly] = px({-1, 0, 5});
+  const auto [rx, ry] = px({1, 0, 5});
+  const auto [ux, uy] = px({1, 1, 5});
+  const CapturedImage& still = Draw();
+  ExpectColour(At(still, lx, ly), {255, 0, 0});
+  ExpectColour(At(still, rx, ry), {0, 255, 0});
+  ExpectColour(At(still, 128, 128), {0, 0, 0});
+
+  fans.SetMotion({.time = 0, .rate = 0, .lift = 1});
+  const CapturedImage& hop = Draw();
+  ExpectColour(At(hop, lx, ly), {255, 0, 0});
+  ExpectColour(At(hop, rx, ry), {0, 0, 0});
+  ExpectColour(At(hop, ux, uy), {0, 255, 0});
 }
 
 TEST_F(GlRendererTest, TexturesStandUprightAndShiftByTheirOffset) {
