@@ -10,6 +10,7 @@
 #include "engine/render/Mesh.h"
 #include "play/AnimAudience.h"
 #include "scenes/CrowdMotion.h"
+#include "scenes/Sketch.h"
 
 namespace freekick {
 namespace {
@@ -26,28 +27,6 @@ constexpr float kRowSpacing = 0.72f;  // along the slope
 constexpr Color kShirt{1, 1, 1, 1};
 constexpr Color kSkinChannel{1, 1, 1, 0};
 constexpr Color kHair{0.28f, 0.2f, 0.14f, 0};
-
-// An axis-aligned box without its bottom, which no camera sees; `flexTop` lets its top follow the
-// raised hands.
-void Box(std::vector<engine::Vertex>& v, std::vector<std::uint32_t>& idx, const Vector3& centre,
-         const Vector3& half, Color c, bool flexTop = false) {
-  const Vector3 lo = centre - half, hi = centre + half;
-  const auto face = [&](const Vector3(&p)[4], const Vector3& n) {
-    const auto a = static_cast<std::uint32_t>(v.size());
-    for (const Vector3& q : p) v.push_back({q, n, {0, flexTop && q.y > centre.y ? 1.0f : 0.0f}, c});
-    // Clockwise as seen from the side the face looks at.
-    if (glm::dot(glm::cross(p[1] - p[0], p[2] - p[0]), n) > 0) {
-      idx.insert(idx.end(), {a, a + 2, a + 1, a, a + 3, a + 2});
-    } else {
-      idx.insert(idx.end(), {a, a + 1, a + 2, a, a + 2, a + 3});
-    }
-  };
-  face({{lo.x, hi.y, lo.z}, {hi.x, hi.y, lo.z}, {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}}, {0, 1, 0});
-  face({{lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, hi.y, lo.z}, {lo.x, hi.y, lo.z}}, {0, 0, -1});
-  face({{lo.x, lo.y, hi.z}, {hi.x, lo.y, hi.z}, {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}}, {0, 0, 1});
-  face({{lo.x, lo.y, lo.z}, {lo.x, lo.y, hi.z}, {lo.x, hi.y, hi.z}, {lo.x, hi.y, lo.z}}, {-1, 0, 0});
-  face({{hi.x, lo.y, lo.z}, {hi.x, lo.y, hi.z}, {hi.x, hi.y, hi.z}, {hi.x, hi.y, lo.z}}, {1, 0, 0});
-}
 
 // The cheers' states, named after the crowd's five triggers; their moves are CrowdMotion's.
 std::shared_ptr<const engine::AnimatorController> CrowdAnimations() {
@@ -134,14 +113,13 @@ void CrowdBuilder::Build(engine::World& world, engine::Transform& stadium) {
 }
 
 std::shared_ptr<engine::Mesh> CrowdBuilder::FanMesh() {
-  std::vector<engine::Vertex> v;
-  std::vector<std::uint32_t> idx;
-  Box(v, idx, {0, 0.33f, 0}, {0.19f, 0.33f, 0.12f}, kShirt);
-  Box(v, idx, {0, 0.78f, 0}, {0.11f, 0.12f, 0.11f}, kSkinChannel);
-  Box(v, idx, {0, 0.91f, 0.015f}, {0.115f, 0.03f, 0.115f}, kHair);
+  Sketch fan;
+  fan.Box({0, 0.33f, 0}, {0.19f, 0.33f, 0.12f}, kShirt);
+  fan.Box({0, 0.78f, 0}, {0.11f, 0.12f, 0.11f}, kSkinChannel);
+  fan.Box({0, 0.91f, 0.015f}, {0.115f, 0.03f, 0.115f}, kHair);
   for (const float side : {-1.0f, 1.0f})
-    Box(v, idx, {side * 0.25f, 0.62f, 0}, {0.055f, 0.09f, 0.055f}, kShirt, true);
-  return engine::Mesh::Create(std::move(v), std::move(idx), "CrowdFan");
+    fan.Box({side * 0.25f, 0.62f, 0}, {0.055f, 0.09f, 0.055f}, kShirt, true);
+  return fan.Finish("CrowdFan");
 }
 
 }  // namespace freekick

@@ -13,6 +13,9 @@
 #include "play/AudienceAnimSetter.h"
 #include "scenes/CrowdBuilder.h"
 #include "scenes/PropBuilder.h"
+#include "scenes/Sketch.h"
+#include "scenes/SkyDressing.h"
+#include "scenes/StadiumLights.h"
 #include "scenes/StadiumLook.h"
 
 namespace freekick {
@@ -34,8 +37,15 @@ struct Style {
   float sunIntensity;
   Color concrete;
   bool roof;
-  bool floodlights;
-  bool tall;        // two tiers' height, or low stands
+  bool tall;       // two tiers' height, or low stands
+  float backRise;  // the stand behind the goal, low enough on open grounds for the sky to show
+  // Floodlights: masts at the back corners, a row of lamps over the stand behind the goal (on its
+  // back wall, or under its roof), and how much they glow (0 by day, 1 at night).
+  bool masts;
+  bool lampRow;
+  float glow;
+  bool clouds;
+  bool lowSun;
   Color crowdTint;  // the painted crowd under this light
   Color shirts[3];  // the modelled fans' colours
 };
@@ -54,8 +64,13 @@ const Style kStyles[] = {
      .sunIntensity = 1.0f,
      .concrete = {0.70f, 0.71f, 0.74f, 1},
      .roof = false,
-     .floodlights = false,
      .tall = false,
+     .backRise = 5.5f,
+     .masts = false,
+     .lampRow = false,
+     .glow = 0,
+     .clouds = true,
+     .lowSun = false,
      .crowdTint = {1, 1, 1, 1},
      .shirts = {{0.12f, 0.37f, 0.82f, 1}, {0.95f, 0.95f, 0.97f, 1}, {0.50f, 0.83f, 1, 1}}},
     // A floodlit night match.
@@ -68,8 +83,13 @@ const Style kStyles[] = {
      .sunIntensity = 0.7f,
      .concrete = {0.32f, 0.33f, 0.38f, 1},
      .roof = false,
-     .floodlights = true,
      .tall = true,
+     .backRise = 6.5f,
+     .masts = true,
+     .lampRow = true,
+     .glow = 1,
+     .clouds = false,
+     .lowSun = false,
      .crowdTint = {0.55f, 0.56f, 0.66f, 1},
      .shirts = {{0.84f, 0.15f, 0.18f, 1}, {0.11f, 0.11f, 0.13f, 1}, {0.95f, 0.71f, 0.20f, 1}}},
     // A covered arena on an overcast day.
@@ -82,8 +102,13 @@ const Style kStyles[] = {
      .sunIntensity = 0.75f,
      .concrete = {0.45f, 0.46f, 0.50f, 1},
      .roof = true,
-     .floodlights = true,
      .tall = true,
+     .backRise = 8.5f,
+     .masts = false,
+     .lampRow = true,
+     .glow = 0.3f,
+     .clouds = false,
+     .lowSun = false,
      .crowdTint = {0.8f, 0.8f, 0.82f, 1},
      .shirts = {{0.11f, 0.62f, 0.29f, 1}, {1, 0.76f, 0.10f, 1}, {0.18f, 0.49f, 0.88f, 1}}},
     // Evening sun over a small ground.
@@ -96,37 +121,15 @@ const Style kStyles[] = {
      .sunIntensity = 0.95f,
      .concrete = {0.62f, 0.52f, 0.44f, 1},
      .roof = false,
-     .floodlights = false,
      .tall = false,
+     .backRise = 5.0f,
+     .masts = false,
+     .lampRow = true,
+     .glow = 0.45f,
+     .clouds = false,
+     .lowSun = true,
      .crowdTint = {1, 0.86f, 0.74f, 1},
      .shirts = {{1, 0.31f, 0.69f, 1}, {0.98f, 0.96f, 0.90f, 1}, {0.55f, 0.25f, 0.70f, 1}}},
-};
-
-// Triangles gathered into one mesh, so a stand's seats or its painted crowd are a single draw.
-struct Sketch {
-  std::vector<engine::Vertex> vertices;
-  std::vector<std::uint32_t> indices;
-
-  std::uint32_t Add(const Vector3& p, const Vector3& n, Vector2 uv, Color c) {
-    vertices.push_back({p, n, uv, c});
-    return static_cast<std::uint32_t>(vertices.size() - 1);
-  }
-  // Corners in order round the face; wound to face along n.
-  void Face(const Vector3 (&p)[4], const Vector3& n, Color c, Vector2 uv0 = {0, 0}, Vector2 uv1 = {1, 1}) {
-    const std::uint32_t a = Add(p[0], n, uv0, c);
-    Add(p[1], n, {uv1.x, uv0.y}, c);
-    Add(p[2], n, uv1, c);
-    Add(p[3], n, {uv0.x, uv1.y}, c);
-    const bool flip = glm::dot(glm::cross(p[1] - p[0], p[2] - p[0]), n) > 0;
-    if (flip) {
-      indices.insert(indices.end(), {a, a + 2, a + 1, a, a + 3, a + 2});
-    } else {
-      indices.insert(indices.end(), {a, a + 1, a + 2, a, a + 2, a + 3});
-    }
-  }
-  std::shared_ptr<engine::Mesh> Finish(const std::string& name) {
-    return engine::Mesh::Create(std::move(vertices), std::move(indices), name);
-  }
 };
 
 // The seats and the painted crowd over them: `cells` copies of the crowd's frame across, so the
@@ -182,25 +185,25 @@ void Roof(engine::World& world, GameObject& frame, const StandShape& stand) {
   }
 }
 
-void Floodlight(engine::World& world, engine::Transform* parent, const Vector3& at, bool night) {
-  auto steel = engine::Material::Lit({0.55f, 0.56f, 0.6f, 1});
-  const float height = at.y;
-  PropBuilder::Visual(world, "FloodlightMast", parent, {at.x, height / 2, at.z},
-                      engine::MeshBuilder::Cylinder(0.35f, height, 10), steel);
-  auto& head = PropBuilder::Visual(world, "FloodlightHead", parent, {at.x, height + 1.2f, at.z},
-                                   engine::MeshBuilder::Box({5, 2.6f, 0.4f}), steel);
-  head.transform().SetLocalEulerAngles({0, at.x < 0 ? 35.0f : -35.0f, 0});
-  auto lamps = night ? engine::Material::Additive({1, 0.97f, 0.85f, 1})
-                     : engine::Material::Unlit({0.95f, 0.95f, 0.9f, 1});
-  auto& glow = PropBuilder::Visual(world, "FloodlightLamps", &head.transform(), {0, 0, -0.25f},
-                                   engine::MeshBuilder::Quad(4.6f, 2.2f), lamps);
-  (void)glow;
-  if (!night) return;
-  auto halo = engine::Material::Additive({0.45f, 0.45f, 0.38f, 1});
-  PropBuilder::Visual(world, "FloodlightHalo", &head.transform(), {0, 0, -0.35f},
-                      engine::MeshBuilder::Disc(5.5f, 24), halo)
-      .transform()
-      .SetLocalEulerAngles({-90, 0, 0});
+// The floodlights and the sky beyond the stands, which tell the stadiums apart from afar.
+void Lights(engine::World& world, GameObject& root, const Style& style, const StandShape& back) {
+  // The stand behind the goal stands at z 8 on a 1.1 high terrace.
+  const float wallTop = 1.1f + back.rise + 1.2f;
+  if (style.masts || style.lampRow) {
+    StadiumLights lights(style.glow);
+    if (style.masts) {
+      for (const float x : {-30.0f, 30.0f}) lights.Mast({x, 0, 8 + back.depth + 2}, 15);
+    }
+    if (style.lampRow) {
+      // Under a roof the lamps hang from it just over the back rows.
+      const Vector3 centre = style.roof ? Vector3{0, wallTop + 0.9f, 8 + back.depth - 1.5f}
+                                        : Vector3{0, wallTop + 1.0f, 8 + back.depth - 0.2f};
+      lights.Row(centre, 62, style.roof ? 12 : 8);
+    }
+    lights.Build(world, root.transform());
+  }
+  if (style.clouds) SkyDressing::Clouds(world, root.transform(), 5);
+  if (style.lowSun) SkyDressing::Sun(world, root.transform(), {-8, 18, 140}, 24, {1, 0.55f, 0.25f, 1});
 }
 
 GameObject& BuildStadium(engine::World& world, engine::Transform* parent, const Style& style, int index,
@@ -224,7 +227,7 @@ GameObject& BuildStadium(engine::World& world, engine::Transform* parent, const 
   };
   const bool big = style.tall;
   const Placement placements[] = {
-      {{0, 1.1f, 8.0f}, 0, {70, big ? 11.0f : 8.0f, big ? 8.5f : 5.5f}},
+      {{0, 1.1f, 8.0f}, 0, {70, style.backRise * 1.3f, style.backRise}},
       {{-30, 1.1f, -18}, -90, {64, big ? 10.0f : 7.0f, big ? 7.5f : 5.0f}},
       {{30, 1.1f, -18}, 90, {64, big ? 10.0f : 7.0f, big ? 7.5f : 5.0f}},
   };
@@ -240,11 +243,7 @@ GameObject& BuildStadium(engine::World& world, engine::Transform* parent, const 
     if (style.roof) Roof(world, frame, p.stand);
   }
   fans.Build(world, root.transform());
-  if (style.floodlights) {
-    const bool night = style.sky.r < 0.2f;
-    // Just above the back of the stand behind the goal, where the camera sees them.
-    for (const float x : {-17.0f, 17.0f}) Floodlight(world, &root.transform(), {x, 11.5f, 20}, night);
-  }
+  Lights(world, root, style, placements[0].stand);
   return root;
 }
 
