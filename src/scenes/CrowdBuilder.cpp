@@ -113,12 +113,18 @@ void CrowdBuilder::Build(engine::World& world, engine::Transform& stadium) {
 }
 
 std::shared_ptr<engine::Mesh> CrowdBuilder::FanMesh() {
+  // The fans face the pitch and the cameras: their backs are left out, and so are the arms' inner
+  // sides, to keep thousands of them cheap for a software renderer.
+  constexpr unsigned kSeen = Sketch::kTop | Sketch::kFront | Sketch::kLeft | Sketch::kRight;
   Sketch fan;
-  fan.Box({0, 0.33f, 0}, {0.19f, 0.33f, 0.12f}, kShirt);
-  fan.Box({0, 0.78f, 0}, {0.11f, 0.12f, 0.11f}, kSkinChannel);
-  fan.Box({0, 0.91f, 0.015f}, {0.115f, 0.03f, 0.115f}, kHair);
-  for (const float side : {-1.0f, 1.0f})
-    fan.Box({side * 0.25f, 0.62f, 0}, {0.055f, 0.09f, 0.055f}, kShirt, true);
+  fan.Box({0, 0.33f, 0}, {0.19f, 0.33f, 0.12f}, kShirt, false, kSeen);
+  const size_t head = fan.vertices.size();
+  fan.Box({0, 0.8f, 0}, {0.11f, 0.14f, 0.11f}, kSkinChannel, false, kSeen);
+  for (size_t i = head; i < head + 4; ++i) fan.vertices[i].color = kHair;
+  fan.Box({-0.25f, 0.62f, 0}, {0.055f, 0.09f, 0.055f}, kShirt, true,
+          Sketch::kTop | Sketch::kFront | Sketch::kLeft);
+  fan.Box({0.25f, 0.62f, 0}, {0.055f, 0.09f, 0.055f}, kShirt, true,
+          Sketch::kTop | Sketch::kFront | Sketch::kRight);
   return fan.Finish("CrowdFan");
 }
 

@@ -26,14 +26,24 @@ void Sketch::Face(const Vector3 (&p)[4], const Vector3& n, Color c, Vector2 uv0,
   }
 }
 
-void Sketch::Box(const Vector3& centre, const Vector3& half, Color c, bool flexTop) {
+void Sketch::Box(const Vector3& centre, const Vector3& half, Color c, bool flexTop, unsigned sides) {
   const Vector3 lo = centre - half, hi = centre + half;
   const size_t first = vertices.size();
-  Face({{lo.x, hi.y, lo.z}, {hi.x, hi.y, lo.z}, {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}}, {0, 1, 0}, c);
-  Face({{lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, hi.y, lo.z}, {lo.x, hi.y, lo.z}}, {0, 0, -1}, c);
-  Face({{lo.x, lo.y, hi.z}, {hi.x, lo.y, hi.z}, {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}}, {0, 0, 1}, c);
-  Face({{lo.x, lo.y, lo.z}, {lo.x, lo.y, hi.z}, {lo.x, hi.y, hi.z}, {lo.x, hi.y, lo.z}}, {-1, 0, 0}, c);
-  Face({{hi.x, lo.y, lo.z}, {hi.x, lo.y, hi.z}, {hi.x, hi.y, hi.z}, {hi.x, hi.y, lo.z}}, {1, 0, 0}, c);
+  if (sides & kTop) {
+    Face({{lo.x, hi.y, lo.z}, {hi.x, hi.y, lo.z}, {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}}, {0, 1, 0}, c);
+  }
+  if (sides & kFront) {
+    Face({{lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, hi.y, lo.z}, {lo.x, hi.y, lo.z}}, {0, 0, -1}, c);
+  }
+  if (sides & kBack) {
+    Face({{lo.x, lo.y, hi.z}, {hi.x, lo.y, hi.z}, {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}}, {0, 0, 1}, c);
+  }
+  if (sides & kLeft) {
+    Face({{lo.x, lo.y, lo.z}, {lo.x, lo.y, hi.z}, {lo.x, hi.y, hi.z}, {lo.x, hi.y, lo.z}}, {-1, 0, 0}, c);
+  }
+  if (sides & kRight) {
+    Face({{hi.x, lo.y, lo.z}, {hi.x, lo.y, hi.z}, {hi.x, hi.y, hi.z}, {hi.x, hi.y, lo.z}}, {1, 0, 0}, c);
+  }
   for (size_t i = first; i < vertices.size(); ++i) {
     vertices[i].uv = {0, flexTop && vertices[i].position.y > centre.y ? 1.0f : 0.0f};
   }

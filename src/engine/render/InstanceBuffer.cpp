@@ -1,5 +1,8 @@
 #include "engine/render/InstanceBuffer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/GpuResources.h"
 
 namespace engine {
@@ -16,6 +19,8 @@ std::shared_ptr<InstanceBuffer> InstanceBuffer::Create(std::vector<MeshInstance>
 
 void InstanceBuffer::SetInstances(std::vector<MeshInstance> instances) {
   instances_ = std::move(instances);
+  maxScale_ = 0;
+  for (const MeshInstance& i : instances_) maxScale_ = std::max(maxScale_, std::fabs(i.scale));
   if (instances_.empty()) {
     bounds_ = {};
   } else {

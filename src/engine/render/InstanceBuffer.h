@@ -53,6 +53,8 @@ class InstanceBuffer {
   void SetInstances(std::vector<MeshInstance> instances);
   // Around the copies' origins, in object space; the renderer widens it by the mesh and the motion.
   const Bounds& bounds() const { return bounds_; }
+  // The largest of the copies' scales (by size).
+  float maxScale() const { return maxScale_; }
   std::uint64_t version() const { return version_; }
 
   // Owned by the renderer backend.
@@ -61,6 +63,7 @@ class InstanceBuffer {
  private:
   std::vector<MeshInstance> instances_;
   Bounds bounds_;
+  float maxScale_ = 0;
   std::uint64_t version_ = 0;
 };
 

@@ -10,8 +10,7 @@ namespace engine {
 
 Bounds InstancedMeshRenderer::LocalBounds() const {
   Bounds b = instances_->bounds();
-  float scale = 0;
-  for (const MeshInstance& i : instances_->instances()) scale = std::max(scale, std::fabs(i.scale));
+  const float scale = instances_->maxScale();
   // A copy may turn any way about y, so its reach sideways is the mesh's farthest corner in x and z.
   const Bounds& m = mesh_->bounds();
   const Vector3 lo = m.min(), hi = m.max();
