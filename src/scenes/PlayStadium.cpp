@@ -203,6 +203,7 @@ void Lights(engine::World& world, GameObject& root, const Style& style, const St
     lights.Build(world, root.transform());
   }
   if (style.clouds) SkyDressing::Clouds(world, root.transform(), 5);
+  if (style.glow >= 1 && !style.roof) SkyDressing::Stars(world, root.transform(), 3);
   if (style.lowSun) SkyDressing::Sun(world, root.transform(), {-8, 18, 140}, 24, {1, 0.55f, 0.25f, 1});
 }
 

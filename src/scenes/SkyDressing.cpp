@@ -1,5 +1,7 @@
 #include "scenes/SkyDressing.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/render/Material.h"
 #include "scenes/PropBuilder.h"
@@ -10,12 +12,21 @@ namespace freekick {
 using engine::Color;
 using engine::Vector3;
 
-void SkyDressing::Clouds(engine::World& world, engine::Transform& parent, unsigned seed) {
-  unsigned state = seed * 2654435761u + 7;
-  auto next = [&state] {
+namespace {
+
+// The sky's own little sequence, so its look never moves the game's random numbers.
+struct SkyRandom {
+  unsigned state;
+  float operator()() {
     state = state * 1664525u + 1013904223u;
     return static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
-  };
+  }
+};
+
+}  // namespace
+
+void SkyDressing::Clouds(engine::World& world, engine::Transform& parent, unsigned seed) {
+  SkyRandom next{seed * 2654435761u + 7};
   Sketch sky;
   constexpr Color kTop{1, 1, 1, 1};
   constexpr Color kUnder{0.86f, 0.9f, 0.97f, 1};
@@ -31,6 +42,21 @@ void SkyDressing::Clouds(engine::World& world, engine::Transform& parent, unsign
     }
   }
   PropBuilder::Visual(world, "Clouds", &parent, {0, 0, 0}, sky.Finish("Clouds"),
+                      engine::Material::Unlit(Color::White()));
+}
+
+void SkyDressing::Stars(engine::World& world, engine::Transform& parent, unsigned seed) {
+  SkyRandom next{seed * 2654435761u + 11};
+  Sketch sky;
+  for (int i = 0; i < 220; ++i) {
+    const Vector3 at{-160 + 320 * next(), 16 + 44 * next(), 170 + 20 * next()};
+    const float r = 0.25f + 0.35f * next() * next();
+    const float shade = 0.55f + 0.45f * next();
+    const Color c{shade, shade, std::min(1.0f, shade + 0.1f), 1};
+    sky.Face({at + Vector3{-r, -r, 0}, at + Vector3{r, -r, 0}, at + Vector3{r, r, 0}, at + Vector3{-r, r, 0}},
+             {0, 0, -1}, c);
+  }
+  PropBuilder::Visual(world, "Stars", &parent, {0, 0, 0}, sky.Finish("Stars"),
                       engine::Material::Unlit(Color::White()));
 }
 

@@ -30,11 +30,8 @@ TEST_F(StadiumViewTest, EachStadiumsSkyOrLightsShowFromTheFirstKick) {
   const struct {
     const char* level;
     const char* mark;
-  } cases[] = {{"Level000", "Clouds"},
-               {"Level015", "FloodlightLamps"},
-               {"Level015", "FloodlightHalos"},
-               {"Level030", "FloodlightLamps"},
-               {"Level045", "SunGlow"}};
+  } cases[] = {{"Level000", "Clouds"}, {"Level015", "FloodlightLamps"}, {"Level015", "FloodlightHalos"},
+               {"Level015", "Stars"},  {"Level030", "FloodlightLamps"}, {"Level045", "SunGlow"}};
   for (const auto& c : cases) {
     Play(c.level);
     EXPECT_TRUE(InView(c.mark, 540, 960)) << c.level << " " << c.mark << " in portrait";
