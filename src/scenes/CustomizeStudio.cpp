@@ -18,7 +18,6 @@
 #include "scenes/PropBuilder.h"
 #include "shop/CamPointsManager.h"
 #include "shop/FxParticleSetter.h"
-#include "shop/RandomSkin.h"
 #include "shop/SelectionManager.h"
 #include "shop/ShowcaseSetter.h"
 #include "shop/SoccerCPUSetter.h"
@@ -94,12 +93,7 @@ void TeamMate(engine::World& world, GameObject& root, const char* name, Vector3 
   spot.SetActive(false);
   auto& cpu = spot.AddComponent<SoccerCPUSetter>();
   GameObject& figure = BuildOutfitFigure(world, std::string(name) + "Figure", &spot.transform(), cpu);
-  GameObject& hair = PropBuilder::Visual(world, "Hair", &figure.transform(), {0, 1.72f, 0.02f},
-                                         MeshBuilder::Sphere(0.118f, 16, 10), Material::Lit());
-  hair.transform().SetLocalScale({1, 0.6f, 1});
-  hair.AddComponent<RandomSkin>().materials = {
-      Material::Lit({0.1f, 0.07f, 0.05f, 1}), Material::Lit({0.55f, 0.35f, 0.12f, 1}),
-      Material::Lit({0.9f, 0.78f, 0.45f, 1}), Material::Lit({0.02f, 0.02f, 0.02f, 1})};
+  GiveRandomHair(figure);
   spot.SetActive(true);
 }
 
