@@ -77,8 +77,8 @@ Figure FigureBuilder::Build(engine::World& world, const std::string& name, const
   f.legR = b.Joint("LegR", f.hips, {-0.1f, 0, 0});
   for (engine::Transform* leg : {f.legL, f.legR}) {
     b.Capsule(leg, 0.075f, kLegLength, {0, -kLegLength / 2.0f, 0}, look.socks, true);
-    // The toe points along -z, the way the figure faces; the sole is on the ground.
-    auto& boot = PropBuilder::Visual(world, "Boot", leg, {0, 0.04f - kHipsHeight, -0.05f},
+    // The toe points along -z, the way the figure faces; the sole ends where the leg does.
+    auto& boot = PropBuilder::Visual(world, "Boot", leg, {0, 0.04f - kLegLength, -0.05f},
                                      engine::MeshBuilder::Box({0.11f, 0.08f, 0.26f}),
                                      engine::Material::Lit(look.boots));
     boot.SetTag(tag);
