@@ -61,7 +61,8 @@ engine::Text& Caption(GameObject& parent, const std::string& name, Vector2 ancho
 }
 
 void Tabs(GameObject& screen, SelectionManager& selection) {
-  GameObject& row = ui::Element(screen, "CustomizeTabs", {0.5f, 1}, {kTabStep * 6, kTabsHeight}, {0, -kTabsDown});
+  GameObject& row =
+      ui::Element(screen, "CustomizeTabs", {0.5f, 1}, {kTabStep * 6, kTabsHeight}, {0, -kTabsDown});
   for (size_t i = 0; i < kTabs.size(); ++i) {
     const Tab& tab = kTabs[i];
     const float x = (static_cast<float>(i) - 2.5f) * kTabStep;
@@ -189,8 +190,8 @@ void BuildCustomizeScreen(engine::World& world, GameObject& map, GameObject& que
   open.onClick.Add(root, [root] { root->SetActive(true); });
   // The hint that promises the screen opens it.
   if (panels.customizeMsgPanel) {
-    if (engine::Transform* ok =
-            panels.customizeMsgPanel->transform().Find("CustomizeMsgPanelFit/CustomizeMsgPanelWindow/CustomizeMsgPanelOk")) {
+    if (engine::Transform* ok = panels.customizeMsgPanel->transform().Find(
+            "CustomizeMsgPanelFit/CustomizeMsgPanelWindow/CustomizeMsgPanelOk")) {
       if (auto* button = ok->gameObject().GetComponent<engine::Button>()) {
         button->onClick.Add(root, [root] { root->SetActive(true); });
       }
