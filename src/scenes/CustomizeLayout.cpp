@@ -29,7 +29,8 @@ void CustomizeLayout::Fit(bool force) {
     rightArrow->SetAnchors(anchor, anchor);
   }
   if (side) side->SetActive(!portrait);
-  if (camera) camera->SetRect(portrait ? engine::Rect{0, 0, 1, 1} : engine::Rect{0, 0, 0.5f, 1});
+  if (camera)
+    camera->SetRect(portrait ? engine::Rect{0, 0, 1, 1} : engine::Rect{0, 0, 0.5f, landscapeViewHeight});
 }
 
 }  // namespace freekick

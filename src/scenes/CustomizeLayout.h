@@ -11,7 +11,8 @@ class RectTransform;
 namespace freekick {
 
 // Lays the customization screen out for the screen's orientation: in portrait the item card sits under
-// the kicker; in landscape it stands on the right half, the 3D view takes the left half and the right
+// the kicker; in landscape it stands on the right half, the 3D view takes the left half below the title
+// and the tabs (which span the middle of a wide screen and would hide the kicker's head) and the right
 // arrow moves to the view's edge.
 class CustomizeLayout : public engine::Behaviour {
  public:
@@ -20,6 +21,8 @@ class CustomizeLayout : public engine::Behaviour {
   engine::Camera* camera = nullptr;
   // Fills the half the 3D view leaves in landscape.
   engine::GameObject* side = nullptr;
+  // The share of a landscape screen's height left under the title and the tabs.
+  float landscapeViewHeight = 1;
 
   void OnEnable() override;
   void LateUpdate() override;

@@ -29,6 +29,10 @@ using engine::Vector2;
 
 constexpr int kCanvasOrder = 8;
 constexpr float kTabStep = 172;
+// The tab row's centre below the top edge, and its height, in canvas units.
+constexpr float kTabsDown = 250, kTabsHeight = 170;
+// A landscape canvas is this tall (OrientationFit).
+constexpr float kLandscapeHeight = 1080;
 
 struct Tab {
   const char* operation;
@@ -57,7 +61,8 @@ engine::Text& Caption(GameObject& parent, const std::string& name, Vector2 ancho
 }
 
 void Tabs(GameObject& screen, SelectionManager& selection) {
-  GameObject& row = ui::Element(screen, "CustomizeTabs", {0.5f, 1}, {kTabStep * 6, 170}, {0, -250});
+  GameObject& row =
+      ui::Element(screen, "CustomizeTabs", {0.5f, 1}, {kTabStep * 6, kTabsHeight}, {0, -kTabsDown});
   for (size_t i = 0; i < kTabs.size(); ++i) {
     const Tab& tab = kTabs[i];
     const float x = (static_cast<float>(i) - 2.5f) * kTabStep;
@@ -151,9 +156,17 @@ void BuildCustomizeScreen(engine::World& world, GameObject& map, GameObject& que
   screen.AddComponent<SincronizeEnable>().go = studio.root;
   screen.AddComponent<HideWhileShown>().others = {&map, &quests};
 
+  // What the landscape 3D view leaves: the right half, and the band behind the title and the tabs.
   GameObject& side = ui::Stretch(screen, "CustomizeSide");
-  engine::RectTransform::Of(side).SetAnchorMin({0.5f, 0});
-  ui::Gradient(side, {0.03f, 0.06f, 0.16f, 1}, {0.08f, 0.16f, 0.36f, 1});
+  GameObject& half = ui::Stretch(side, "CustomizeSideHalf");
+  engine::RectTransform::Of(half).SetAnchorMin({0.5f, 0});
+  ui::Gradient(half, {0.03f, 0.06f, 0.16f, 1}, {0.08f, 0.16f, 0.36f, 1});
+  GameObject& band = ui::Element(side, "CustomizeSideTop", {0.5f, 1}, {0, kTabsDown + kTabsHeight / 2},
+                                 {0, -(kTabsDown + kTabsHeight / 2) / 2});
+  auto& bandRect = engine::RectTransform::Of(band);
+  bandRect.SetAnchorMin({0, 1});
+  bandRect.SetAnchorMax({1, 1});
+  ui::Gradient(band, {0.03f, 0.06f, 0.16f, 1}, {0.05f, 0.1f, 0.25f, 1});
   GameObject& top = ui::Element(screen, "CustomizeTitleBar", {0.5f, 1}, {1080, 150}, {0, -75});
   ui::Gradient(top, {0.02f, 0.05f, 0.14f, 0.92f}, {0.06f, 0.12f, 0.30f, 0.85f});
   Caption(top, "CustomizeTitle", {0.5f, 0.5f}, {600, 110}, {0, 0}, 64).SetText(Phrase::Text(64));
@@ -169,6 +182,7 @@ void BuildCustomizeScreen(engine::World& world, GameObject& map, GameObject& que
   layout.rightArrow = &engine::RectTransform::Of(Arrows(screen, selection, *studio.showcase));
   layout.camera = studio.camera;
   layout.side = &side;
+  layout.landscapeViewHeight = 1 - (kTabsDown + kTabsHeight / 2) / kLandscapeHeight;
   screen.SetActive(false);
 
   engine::Button& open =
@@ -176,8 +190,8 @@ void BuildCustomizeScreen(engine::World& world, GameObject& map, GameObject& que
   open.onClick.Add(root, [root] { root->SetActive(true); });
   // The hint that promises the screen opens it.
   if (panels.customizeMsgPanel) {
-    if (engine::Transform* ok =
-            panels.customizeMsgPanel->transform().Find("CustomizeMsgPanelFit/CustomizeMsgPanelWindow/CustomizeMsgPanelOk")) {
+    if (engine::Transform* ok = panels.customizeMsgPanel->transform().Find(
+            "CustomizeMsgPanelFit/CustomizeMsgPanelWindow/CustomizeMsgPanelOk")) {
       if (auto* button = ok->gameObject().GetComponent<engine::Button>()) {
         button->onClick.Add(root, [root] { root->SetActive(true); });
       }

@@ -18,7 +18,6 @@
 #include "scenes/PropBuilder.h"
 #include "shop/CamPointsManager.h"
 #include "shop/FxParticleSetter.h"
-#include "shop/RandomSkin.h"
 #include "shop/SelectionManager.h"
 #include "shop/ShowcaseSetter.h"
 #include "shop/SoccerCPUSetter.h"
@@ -40,7 +39,8 @@ struct Viewpoint {
   Vector3 lookAt;
 };
 
-// One per tab, in the order of SelectionManager::Elements: shirt, boots, ball, skin, shorts, hat.
+// One per tab, in the order of SelectionManager::Elements: shirt, boots, ball, skin, shorts, hat; in
+// the studio's frame, where the kicker faces the viewpoints along -z.
 constexpr Viewpoint kViewpoints[SelectionManager::kKinds] = {
     {{0.0f, 1.35f, -3.0f}, {0, 1.12f, 0}},          {{0.8f, 0.55f, -2.0f}, {0.12f, 0.12f, 0}},
     {{0.95f, 0.5f, -1.9f}, {0.42f, 0.14f, -0.32f}}, {{0.0f, 1.0f, -5.2f}, {0, 0.75f, 0}},
@@ -94,12 +94,7 @@ void TeamMate(engine::World& world, GameObject& root, const char* name, Vector3 
   spot.SetActive(false);
   auto& cpu = spot.AddComponent<SoccerCPUSetter>();
   GameObject& figure = BuildOutfitFigure(world, std::string(name) + "Figure", &spot.transform(), cpu);
-  GameObject& hair = PropBuilder::Visual(world, "Hair", &figure.transform(), {0, 1.72f, 0.02f},
-                                         MeshBuilder::Sphere(0.118f, 16, 10), Material::Lit());
-  hair.transform().SetLocalScale({1, 0.6f, 1});
-  hair.AddComponent<RandomSkin>().materials = {
-      Material::Lit({0.1f, 0.07f, 0.05f, 1}), Material::Lit({0.55f, 0.35f, 0.12f, 1}),
-      Material::Lit({0.9f, 0.78f, 0.45f, 1}), Material::Lit({0.02f, 0.02f, 0.02f, 1})};
+  GiveRandomHair(figure);
   spot.SetActive(true);
 }
 
@@ -108,6 +103,9 @@ void TeamMate(engine::World& world, GameObject& root, const char* name, Vector3 
 CustomizeStudio BuildCustomizeStudio(engine::World& world) {
   CustomizeStudio studio;
   GameObject& root = world.CreateGameObject("CustomizeStudio");
+  // The camera blends the viewpoints' Euler angles number by number: turned round, the studio puts
+  // every viewpoint's heading near 180 degrees, far from the 0/360 seam a blend would spin across.
+  root.transform().SetEulerAngles({0, 180, 0});
   studio.root = &root;
   PropBuilder::Visual(world, "StudioFloor", &root.transform(), {0, 0, 0}, MeshBuilder::Disc(3.2f, 48),
                       Material::Lit({0.22f, 0.3f, 0.48f, 1}));
@@ -127,7 +125,7 @@ CustomizeStudio BuildCustomizeStudio(engine::World& world) {
   studio.showcase = &Showcase(world, root);
 
   GameObject& sun = world.CreateGameObject("StudioLight", &root.transform());
-  sun.transform().SetEulerAngles({40, 25, 0});
+  sun.transform().SetLocalEulerAngles({40, 25, 0});
   auto& light = sun.AddComponent<engine::Light>();
   light.SetColor({1, 0.97f, 0.9f, 1});
   light.SetIntensity(0.95f);
@@ -142,12 +140,12 @@ CustomizeStudio BuildCustomizeStudio(engine::World& world) {
   cams.speed = 6;
   for (int k = 0; k < SelectionManager::kKinds; ++k) {
     GameObject& point = world.CreateGameObject("CamPoint" + std::to_string(k), &root.transform());
-    point.transform().SetPosition(kViewpoints[k].position);
-    point.transform().LookAt(kViewpoints[k].lookAt);
+    point.transform().SetLocalPosition(kViewpoints[k].position);
+    point.transform().LookAt(root.transform().TransformPoint(kViewpoints[k].lookAt));
     cams.points.push_back(&point.transform());
   }
-  cam.transform().SetPosition(kViewpoints[3].position);
-  cam.transform().LookAt(kViewpoints[3].lookAt);
+  cam.transform().SetLocalPosition(kViewpoints[3].position);
+  cam.transform().LookAt(root.transform().TransformPoint(kViewpoints[3].lookAt));
   studio.cams = &cams;
   studio.camera = &camera;
   root.SetActive(false);

@@ -41,6 +41,7 @@ engine::Routine DemoShooter::Take(Swipe swipe) {
     const float t = static_cast<float>(i) / kMoves;
     engine::Input::FeedPointer(true, Pixels(swipe.from + (swipe.to - swipe.from) * t));
     co_await engine::NextFrame();
+    if (hold > 0 && i == kMoves * 2 / 3) co_await engine::WaitForSecondsRealtime(hold);
   }
   engine::Input::FeedPointer(false, Pixels(swipe.to));
 }

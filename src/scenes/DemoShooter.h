@@ -22,6 +22,9 @@ class DemoShooter : public engine::Behaviour {
 
   std::vector<Swipe> swipes;
   float delay = 0.6f;
+  // Seconds of real time the finger rests two thirds of the way along each swipe, still down, so
+  // the swipe's line can be seen (and photographed) while it is being drawn.
+  float hold = 0;
 
  private:
   void OnNewTurn();

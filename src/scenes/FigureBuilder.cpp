@@ -65,6 +65,8 @@ Figure FigureBuilder::Build(engine::World& world, const std::string& name, const
   b.Capsule(f.torso, 0.15f, 0.34f, {0, 0.02f, 0}, look.shorts, true);
   f.head = b.Joint("Head", f.torso, {0, 0.72f, 0});
   b.Sphere(f.head, 0.12f, {0, 0, 0}, look.skin, true);
+  b.Sphere(f.head, 0.125f, {0, 0.035f, 0.01f}, look.hair, false);
+  f.renderers.back()->transform().SetLocalScale({1, 0.62f, 1.03f});
   f.armL = b.Joint("ArmL", f.torso, {kShoulderHalfWidth, kShoulderHeight, 0});
   f.armR = b.Joint("ArmR", f.torso, {-kShoulderHalfWidth, kShoulderHeight, 0});
   for (engine::Transform* arm : {f.armL, f.armR}) {
@@ -75,7 +77,28 @@ Figure FigureBuilder::Build(engine::World& world, const std::string& name, const
   f.legR = b.Joint("LegR", f.hips, {-0.1f, 0, 0});
   for (engine::Transform* leg : {f.legL, f.legR}) {
     b.Capsule(leg, 0.075f, kLegLength, {0, -kLegLength / 2.0f, 0}, look.socks, true);
+    // The toe points along -z, the way the figure faces; the sole ends where the leg does.
+    auto& boot = PropBuilder::Visual(world, "Boot", leg, {0, 0.04f - kLegLength, -0.05f},
+                                     engine::MeshBuilder::Box({0.11f, 0.08f, 0.26f}),
+                                     engine::Material::Lit(look.boots));
+    boot.SetTag(tag);
+    f.renderers.push_back(boot.GetComponent<engine::MeshRenderer>());
   }
+  return f;
+}
+
+Figure FigureBuilder::Of(engine::GameObject& root) {
+  Figure f;
+  f.root = &root;
+  engine::Transform& t = root.transform();
+  f.hips = t.Find("Hips");
+  f.torso = t.Find("Hips/Torso");
+  f.head = t.Find("Hips/Torso/Head");
+  f.armL = t.Find("Hips/Torso/ArmL");
+  f.armR = t.Find("Hips/Torso/ArmR");
+  f.legL = t.Find("Hips/LegL");
+  f.legR = t.Find("Hips/LegR");
+  f.renderers = root.GetComponentsInChildren<engine::MeshRenderer>(true);
   return f;
 }
 

@@ -16,7 +16,8 @@ namespace freekick {
 
 // A player figure built from simple parts, standing on its root at the feet and facing -z (toward
 // the ball). The joints are named child transforms an animation can turn: "Hips" carries "Torso"
-// ("Head", "ArmL", "ArmR") and the legs "LegL", "LegR". The figure's left is +x.
+// ("Head", "ArmL", "ArmR") and the legs "LegL", "LegR". The figure's left is +x. Hair and boots are
+// drawn but never collide.
 struct Figure {
   engine::GameObject* root = nullptr;
   engine::Transform* hips = nullptr;
@@ -37,6 +38,8 @@ class FigureBuilder {
     engine::Color skin{0.87f, 0.67f, 0.52f, 1.0f};
     engine::Color hands{0.87f, 0.67f, 0.52f, 1.0f};
     engine::Color socks{0.95f, 0.95f, 0.95f, 1.0f};
+    engine::Color hair{0.1f, 0.07f, 0.05f, 1.0f};
+    engine::Color boots{0.08f, 0.08f, 0.09f, 1.0f};
   };
   // Hips height of the standing figure; the joints' rest positions follow from it.
   static constexpr float kHipsHeight = 0.95f;
@@ -49,6 +52,8 @@ class FigureBuilder {
   // whatever limb the animation puts in its way.
   static Figure Build(engine::World& world, const std::string& name, const Look& look, const std::string& tag,
                       bool collide, engine::Transform* parent = nullptr);
+  // The joints and renderers of a figure built here, found again from its root.
+  static Figure Of(engine::GameObject& root);
 };
 
 }  // namespace freekick

@@ -36,8 +36,11 @@ GoalKeeperClone& BuildClone(engine::World& world, engine::Animator*& animator) {
 }  // namespace
 
 void BuildKeeper(engine::World& world, const GoalParts& goal, const BallParts& ball) {
-  const FigureBuilder::Look look{
-      {0.95f, 0.85f, 0.15f, 1}, {0.1f, 0.1f, 0.12f, 1}, {0.87f, 0.67f, 0.52f, 1}, {0.95f, 0.95f, 0.95f, 1}};
+  const FigureBuilder::Look look{.shirt = {0.95f, 0.85f, 0.15f, 1},
+                                 .shorts = {0.1f, 0.1f, 0.12f, 1},
+                                 .skin = {0.87f, 0.67f, 0.52f, 1},
+                                 .hands = {0.95f, 0.95f, 0.95f, 1},
+                                 .hair = {0.03f, 0.03f, 0.03f, 1}};
   Figure figure = FigureBuilder::Build(world, "GoalKeeper", look, "Player", true);
   engine::GameObject& root = *figure.root;
   auto& animator = root.AddComponent<engine::Animator>();

@@ -45,6 +45,8 @@ inline constexpr int kPracticeKeeperLevel = 3;
 
 // Wall: enough figures for the straightest shot.
 inline constexpr int kWallPoolSize = 6;
+// The figure inside each wall player, by the name the wall's animation reaches it.
+inline constexpr const char* kWallFigure = "Figure";
 
 // Slow motion: every third shot, once the ball is within 7 m of the goal centre, at 30 % speed
 // for 0.9 real seconds.

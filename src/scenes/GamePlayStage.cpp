@@ -88,15 +88,18 @@ void BuildWall(engine::World& world, const GoalParts& goal) {
   wall._poleRight = goal.poleRight;
   const FigureBuilder::Look look{{0.75f, 0.1f, 0.12f, 1}, {1, 1, 1, 1}};
   for (int i = 0; i < kWallPoolSize; ++i) {
-    Figure figure =
-        FigureBuilder::Build(world, "WallPlayer" + std::to_string(i), look, "Wall", false, &root.transform());
+    // The wall turns each player's +z toward the ball; the figure faces -z, so it stands turned round.
+    engine::GameObject& player = world.CreateGameObject("WallPlayer" + std::to_string(i), &root.transform());
+    player.SetTag("Wall");
+    Figure figure = FigureBuilder::Build(world, kWallFigure, look, "Wall", false, &player.transform());
+    figure.root->transform().SetLocalEulerAngles({0, 180, 0});
     // One collider for the whole figure, standing on the feet.
-    auto& body = figure.root->AddComponent<engine::CapsuleCollider>();
+    auto& body = player.AddComponent<engine::CapsuleCollider>();
     body.SetRadius(0.25f);
     body.SetHeight(1.85f);
     body.SetCenter({0, 0.92f, 0});
-    figure.root->SetActive(false);
-    wall._bodiesEditor.push_back(figure.root);
+    player.SetActive(false);
+    wall._bodiesEditor.push_back(&player);
     wall._renderers.insert(wall._renderers.end(), figure.renderers.begin(), figure.renderers.end());
   }
 }

@@ -10,6 +10,7 @@
 #include "engine/render/Texture.h"
 #include "scenes/PropBuilder.h"
 #include "shop/OutfitSetter.h"
+#include "shop/RandomSkin.h"
 
 namespace freekick {
 namespace {
@@ -19,6 +20,8 @@ using engine::Vector3;
 
 constexpr float kShoulderY = 1.47f, kElbowY = 1.17f, kWristY = 0.88f, kArmX = 0.23f;
 constexpr float kHeadY = 1.67f;
+constexpr engine::Color kHairs[] = {
+    {0.1f, 0.07f, 0.05f, 1}, {0.55f, 0.35f, 0.12f, 1}, {0.9f, 0.78f, 0.45f, 1}, {0.02f, 0.02f, 0.02f, 1}};
 
 std::shared_ptr<engine::Material> Skinned(const std::string& texture, engine::Color tint = {1, 1, 1, 1}) {
   return engine::Material::Lit(tint, texture.empty() ? nullptr : engine::Texture::Load(texture));
@@ -132,6 +135,9 @@ GameObject& BuildOutfitFigure(engine::World& world, const std::string& name, eng
   const auto eyes = engine::Material::Lit({0.08f, 0.08f, 0.1f, 1});
   base.Sphere("EyeL", 0.018f, {0.045f, kHeadY - 0.005f, -0.11f}, eyes);
   base.Sphere("EyeR", 0.018f, {-0.045f, kHeadY - 0.005f, -0.11f}, eyes);
+  base.Sphere("Hair", 0.122f, {0, kHeadY + 0.03f, 0.015f}, engine::Material::Lit(kHairs[0]))
+      .transform()
+      .SetLocalScale({1, 0.62f, 1.02f});
 
   setter.playerSkins = Models(world, figure, "Body", GuiManager::skins(), [](Parts& p, const SkinInfo& skin) {
     const auto m = Skinned(skin.skin);
@@ -170,6 +176,14 @@ GameObject& BuildOutfitFigure(engine::World& world, const std::string& name, eng
     OutfitSetter::ShowOnly(*list, -1);
   }
   return figure;
+}
+
+void GiveRandomHair(GameObject& figure) {
+  engine::Transform* hair = figure.transform().Find("Hair");
+  if (!hair) return;
+  auto& random = hair->gameObject().AddComponent<RandomSkin>();
+  for (const engine::Color& color : kHairs) random.materials.push_back(engine::Material::Lit(color));
+  random.SetRandomSkin();
 }
 
 }  // namespace freekick

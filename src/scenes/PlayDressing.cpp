@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/GuiManager.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -16,7 +17,12 @@
 #include "play/HideGoalKeeper.h"
 #include "play/StadioSetter.h"
 #include "play/WallAnim.h"
+#include "scenes/FigureBuilder.h"
+#include "scenes/FollowSkeleton.h"
+#include "scenes/GamePlayLayout.h"
+#include "scenes/OutfitModels.h"
 #include "scenes/PropBuilder.h"
+#include "shop/SoccerCPUSetter.h"
 
 namespace freekick {
 namespace {
@@ -67,16 +73,28 @@ void CornerFlags(engine::World& world, const std::shared_ptr<engine::Material>& 
   }
 }
 
-// Short hair over the plain figures' heads, its colour by the figure.
-void Hair(engine::World& world, GameObject& figure, int which) {
-  static const engine::Color kHair[] = {
-      {0.1f, 0.07f, 0.05f, 1}, {0.45f, 0.28f, 0.1f, 1}, {0.85f, 0.7f, 0.4f, 1}, {0.03f, 0.03f, 0.03f, 1}};
-  engine::Transform* head = figure.transform().Find("Hips/Torso/Head");
-  if (!head) return;
-  GameObject& hair =
-      PropBuilder::Visual(world, "Hair", head, {0, 0.035f, 0.01f}, engine::MeshBuilder::Sphere(0.125f, 14, 8),
-                          engine::Material::Lit(kHair[which % 4]));
-  hair.transform().SetLocalScale({1, 0.62f, 1.03f});
+// A wall figure is the plain figure as a skeleton under an outfit dressed at random each time it takes
+// its place (`SoccerCPUSetter`): body and tone, shirt cut and boots vary per figure, while every shirt
+// cut wears the wall's outfit material, so the team shows the level's colours whatever the draw. The
+// wall is one team: one pair of shorts, and no hats.
+void DressWallFigure(engine::World& world, GameObject& body, const std::shared_ptr<engine::Material>& wear) {
+  engine::Transform* figure = body.transform().Find(gameplay::kWallFigure);
+  if (!figure) return;
+  const Figure skeleton = FigureBuilder::Of(figure->gameObject());
+  for (engine::MeshRenderer* part : skeleton.renderers) part->SetEnabled(false);
+  auto& dresser = body.AddComponent<SoccerCPUSetter>();
+  GameObject& outfit = BuildOutfitFigure(world, body.name() + "Outfit", figure, dresser);
+  for (GameObject* shirt : dresser.playerTShirts) {
+    if (!shirt) continue;
+    for (auto* renderer : shirt->GetComponentsInChildren<engine::MeshRenderer>(true))
+      renderer->SetMaterial(wear);
+  }
+  dresser.playerHats.clear();
+  const auto& shorts = GuiManager::shorts();
+  OutfitSetter::ShowOnly(dresser.playerShorts, shorts.empty() ? -1 : shorts.front()->index);
+  dresser.playerShorts.clear();
+  GiveRandomHair(outfit);
+  FollowSkeleton::Rig(outfit, skeleton);
 }
 
 void DressOutfits(engine::World& world) {
@@ -93,16 +111,10 @@ void DressOutfits(engine::World& world) {
   setter.flagMat = engine::Material::Lit(engine::Color::White(), setter.flagSkins[1]);
   setter.flagMat->SetDoubleSided(true);
 
-  if (GameObject* keeper = world.Find("GoalKeeper")) {
+  if (GameObject* keeper = world.Find("GoalKeeper"))
     Clothe(*keeper, setter.wearGoalKeeperMat, setter.glovesMat);
-    Hair(world, *keeper, 3);
-  }
   if (Wall* wall = world.FindObjectOfType<Wall>(true)) {
-    int which = 0;
-    for (GameObject* figure : wall->_bodiesEditor) {
-      Clothe(*figure, setter.wearWallMat, nullptr);
-      Hair(world, *figure, which++);
-    }
+    for (GameObject* figure : wall->_bodiesEditor) DressWallFigure(world, *figure, setter.wearWallMat);
   }
   CornerFlags(world, setter.flagMat);
 }
@@ -118,26 +130,33 @@ void HideKeeper(engine::World& world) {
   }
 }
 
-// The wall's figures hop together: the hips rise and the arms go up, then all settle.
+// Wall players stand half a metre apart, less than a figure's width at the shoulders: they stand with
+// the shoulders drawn in and the hands in front, and hop with the arms swung forward and up, so no arm
+// ever reaches into the next player.
 std::shared_ptr<const engine::AnimatorController> WallJump(const Wall& wall) {
   using engine::AnimatedProperty;
-  std::vector<engine::KeyframeTrack> tracks;
-  const engine::Vector3 rest{0, 0.95f, 0}, up{0, 1.35f, 0};
+  constexpr float kShoulderX = 0.18f, kShoulderY = FigureBuilder::kShoulderHeight, kShoulderZ = -0.03f;
+  const engine::Vector3 rest{0, FigureBuilder::kHipsHeight, 0}, up{0, FigureBuilder::kHipsHeight + 0.4f, 0};
+  // The hands held in front (a positive x turn lifts an arm forward; a turn about z toward the middle).
+  const engine::Vector3 guardL{20, 0, -8}, guardR{20, 0, 8}, raisedL{165, 0, -4}, raisedR{165, 0, 4};
+  std::vector<engine::KeyframeTrack> stand, jump;
   for (GameObject* figure : wall._bodiesEditor) {
-    const std::string name = figure->name();
-    tracks.push_back({name + "/Hips", AnimatedProperty::Position, {{0, rest}, {0.4f, up}, {1, rest}}});
-    tracks.push_back({name + "/Hips/Torso/ArmL",
-                      AnimatedProperty::Rotation,
-                      {{0, {0, 0, 0}}, {0.35f, {0, 0, -150}}, {1, {0, 0, 0}}}});
-    tracks.push_back({name + "/Hips/Torso/ArmR",
-                      AnimatedProperty::Rotation,
-                      {{0, {0, 0, 0}}, {0.35f, {0, 0, 150}}, {1, {0, 0, 0}}}});
+    const std::string name = figure->name() + "/" + gameplay::kWallFigure;
+    for (const float side : {1.0f, -1.0f}) {
+      const std::string arm = name + (side > 0 ? "/Hips/Torso/ArmL" : "/Hips/Torso/ArmR");
+      const engine::Vector3 shoulder{side * kShoulderX, kShoulderY, kShoulderZ};
+      const engine::Vector3 guard = side > 0 ? guardL : guardR, raised = side > 0 ? raisedL : raisedR;
+      for (auto* clip : {&stand, &jump}) clip->push_back({arm, AnimatedProperty::Position, {{0, shoulder}}});
+      stand.push_back({arm, AnimatedProperty::Rotation, {{0, guard}}});
+      jump.push_back({arm, AnimatedProperty::Rotation, {{0, guard}, {0.35f, raised}, {1, guard}}});
+    }
+    jump.push_back({name + "/Hips", AnimatedProperty::Position, {{0, rest}, {0.4f, up}, {1, rest}}});
   }
   auto controller = std::make_shared<engine::AnimatorController>();
   controller->parameters = {{"Jump", engine::AnimatorParameterType::Trigger}};
   controller->states = {
-      {"stand", nullptr, 1, true, 1, {}},
-      {"Jump", engine::AnimationClip::FromTracks("wall jump", std::move(tracks)), 0.7f, false, 1, {}}};
+      {"stand", engine::AnimationClip::FromTracks("wall stand", std::move(stand)), 1, true, 1, {}},
+      {"Jump", engine::AnimationClip::FromTracks("wall jump", std::move(jump)), 0.7f, false, 1, {}}};
   controller->defaultState = "stand";
   controller->transitions = {{"Any", "Jump", {{"Jump", engine::AnimatorCondition::If, 0}}},
                              {"Jump", "stand", {}, true, 1, 0}};

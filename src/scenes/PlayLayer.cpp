@@ -48,9 +48,9 @@
 #include "scenes/PlayDressing.h"
 #include "scenes/PlayEffects.h"
 #include "scenes/PlayHud.h"
+#include "scenes/PlayOffers.h"
 #include "scenes/PlaySound.h"
 #include "scenes/PropBuilder.h"
-#include "scenes/PlayOffers.h"
 #include "scenes/UiKit.h"
 #include "shop/SoccerPlayerSetter.h"
 
@@ -131,10 +131,6 @@ engine::Animator& BuildKicker(engine::World& world) {
   auto& dresser = figure.root->AddComponent<SoccerPlayerSetter>();
   GameObject& outfit = BuildOutfitFigure(world, "KickerOutfit", &figure.root->transform(), dresser);
   dresser.SkinSet();
-  GameObject& hair = PropBuilder::Visual(world, "Hair", &outfit.transform(), {0, 1.70f, 0.015f},
-                                         engine::MeshBuilder::Sphere(0.122f, 16, 10),
-                                         engine::Material::Lit({0.16f, 0.1f, 0.06f, 1}));
-  hair.transform().SetLocalScale({1, 0.62f, 1.02f});
   FollowSkeleton::Rig(outfit, figure);
   if (auto* camera = world.FindObjectOfType<CameraManager>(true))
     camera->figures.push_back(&figure.root->transform());
@@ -228,6 +224,11 @@ void BuildDemoLevelScene(engine::World& world, const char* levelId) {
 
 void BuildDemoLevelScene(engine::World& world) {
   BuildDemoLevelScene(world, "Level000");
+}
+
+void BuildDemoSwipeScene(engine::World& world) {
+  BuildDemoLevelScene(world, "Level030");  // with a wall
+  if (auto* shooter = world.FindObjectOfType<DemoShooter>()) shooter->hold = 4.0f;
 }
 
 }  // namespace freekick

@@ -15,5 +15,7 @@ void BuildPlayLayer(engine::World& world);
 void BuildDemoLevelScene(engine::World& world);
 // The demo level's shots on a given level, to see its stadium.
 void BuildDemoLevelScene(engine::World& world, const char* levelId);
+// "DemoSwipe": the level demo with the finger resting mid-swipe for a while before each shot.
+void BuildDemoSwipeScene(engine::World& world);
 
 }  // namespace freekick

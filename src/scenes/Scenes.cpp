@@ -29,6 +29,7 @@ void RegisterScenes() {
   engine::SceneManager::Register("DemoSdk", -1, BuildDemoSdkScene);
   engine::SceneManager::Register("DemoFreeKick", -1, BuildDemoFreeKickScene);
   engine::SceneManager::Register("DemoLevel", -1, [](engine::World& w) { BuildDemoLevelScene(w); });
+  engine::SceneManager::Register("DemoSwipe", -1, BuildDemoSwipeScene);
   // One level in each stadium.
   const char* stadiumLevels[] = {"Level000", "Level015", "Level030", "Level045"};
   for (int i = 0; i < 4; ++i) {

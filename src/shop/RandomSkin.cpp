@@ -13,7 +13,7 @@ void RandomSkin::SetRandomSkin() {
   if (materials.empty()) return;
   auto* renderer = GetComponent<engine::MeshRenderer>();
   if (!renderer) return;
-  renderer->SetMaterial(materials[engine::Random::Range(0, static_cast<int>(materials.size()))]);
+  renderer->SetMaterial(materials[engine::Random::Looks().Range(0, static_cast<int>(materials.size()))]);
 }
 
 }  // namespace freekick

@@ -8,7 +8,7 @@ namespace {
 
 template <class Items>
 int AnyOf(const Items& items) {
-  return items.empty() ? -1 : engine::Random::Range(0, static_cast<int>(items.size()));
+  return items.empty() ? -1 : engine::Random::Looks().Range(0, static_cast<int>(items.size()));
 }
 
 }  // namespace

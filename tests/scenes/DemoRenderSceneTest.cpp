@@ -155,10 +155,15 @@ class CustomizeScreenTest : public DemoRenderSceneTest {
 
 TEST_F(CustomizeScreenTest, TheKickerWearsTheWornItemsAndShowsABrowsedSkinAtOnce) {
   ASSERT_NE(camera, nullptr);
+  // Places on the kicker, who stands at the studio's middle facing its -z.
+  engine::GameObject* studio = app->world().Find("CustomizeStudio");
+  ASSERT_NE(studio, nullptr);
+  const Vector3 chestAt = studio->transform().TransformPoint({0.1f, 1.3f, -0.18f});
+  const Vector3 faceAt = studio->transform().TransformPoint({0, 1.62f, -0.125f});
   // The worn home shirt is red; the worn skin tone is fair.
-  const Rgb chest = At({0.1f, 1.3f, -0.18f});
+  const Rgb chest = At(chestAt);
   EXPECT_GT(chest.r, chest.g + 80) << "red shirt";
-  const Rgb face = At({0, 1.62f, -0.125f});
+  const Rgb face = At(faceAt);
   EXPECT_GT(face.r, 120) << "fair skin";
   auto* selection = app->world().FindObjectOfType<SelectionManager>();
   ASSERT_NE(selection, nullptr);
@@ -166,7 +171,7 @@ TEST_F(CustomizeScreenTest, TheKickerWearsTheWornItemsAndShowsABrowsedSkinAtOnce
   selection->Right();
   selection->Right();
   Capture();
-  const Rgb browsed = At({0, 1.62f, -0.125f});
+  const Rgb browsed = At(faceAt);
   EXPECT_LT(browsed.r, face.r - 50) << "deep skin, darker than the fair one";
 }
 

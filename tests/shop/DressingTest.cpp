@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/GuiManager.h"
+#include "engine/core/Random.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -93,6 +94,28 @@ TEST_F(DressingTest, ARandomFigureWearsSomethingOfEveryKindFromTheWholeCatalog) 
     shirts.insert(Shown(cpu.playerTShirts).front());
   }
   EXPECT_EQ(shirts.size(), 3u);
+}
+
+// Dressing draws from the looks' sequence: the play's draws after a seed come out the same however many
+// figures were dressed in between.
+TEST_F(DressingTest, DressingFiguresAtRandomLeavesThePlaysRandomSequenceAlone) {
+  WriteItem("Equipations", "shirt0", true, {{"index", 0}});
+  WriteItem("Equipations", "shirt1", false, {{"index", 1}});
+  const auto draws = [] {
+    std::vector<int> values;
+    for (int i = 0; i < 8; ++i) values.push_back(engine::Random::Range(0, 1 << 20));
+    return values;
+  };
+  engine::Random::InitState(7);
+  const std::vector<int> undressed = draws();
+  engine::Random::InitState(7);
+  for (int n = 0; n < 5; ++n) {
+    engine::GameObject& figure = Make("Figure");
+    figure.SetActive(false);
+    Dress(figure.AddComponent<SoccerCPUSetter>());
+    figure.SetActive(true);
+  }
+  EXPECT_EQ(draws(), undressed);
 }
 
 TEST_F(DressingTest, TheBallEffectFollowsTheBrowsedBallAtOnceAndTheWornOneLater) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Math.h"
+#include "engine/core/RandomStream.h"
 
 namespace engine {
 
@@ -20,6 +21,10 @@ class Random {
   static Vector3 insideUnitSphere();
   static Vector2 insideUnitCircle();
   static std::uint64_t NextBits();
+  // A second sequence, seeded with the first, for draws that only change how things look (what a
+  // figure wears): taking from it never shifts the play's sequence, so a seed plays the same
+  // whatever the scene dresses.
+  static RandomStream& Looks();
 };
 
 }  // namespace engine
