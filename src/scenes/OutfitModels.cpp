@@ -135,9 +135,10 @@ GameObject& BuildOutfitFigure(engine::World& world, const std::string& name, eng
   const auto eyes = engine::Material::Lit({0.08f, 0.08f, 0.1f, 1});
   base.Sphere("EyeL", 0.018f, {0.045f, kHeadY - 0.005f, -0.11f}, eyes);
   base.Sphere("EyeR", 0.018f, {-0.045f, kHeadY - 0.005f, -0.11f}, eyes);
-  base.Sphere("Hair", 0.122f, {0, kHeadY + 0.03f, 0.015f}, engine::Material::Lit(kHairs[0]))
+  // A cap of hair over the crown, its fringe just above the eyes: it must rise above the head's top.
+  base.Sphere("Hair", 0.128f, {0, kHeadY + 0.035f, 0.015f}, engine::Material::Lit(kHairs[0]))
       .transform()
-      .SetLocalScale({1, 0.62f, 1.02f});
+      .SetLocalScale({1, 0.75f, 1});
 
   setter.playerSkins = Models(world, figure, "Body", GuiManager::skins(), [](Parts& p, const SkinInfo& skin) {
     const auto m = Skinned(skin.skin);
