@@ -1,14 +1,11 @@
 #include "scenes/KeeperAnimations.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/AnimatorParameters.h"
 #include "engine/core/Engine.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
 #include "scenes/FigureBuilder.h"
 
 namespace freekick {
@@ -109,67 +106,18 @@ float HandHeight(const engine::AnimatorParameters& p) {
   return 0.3f + 1.5f * p.GetFloat("height");
 }
 
-// The lowest point of the parts under `joint`, by the corners of each part's bounds.
-float Lowest(const Transform& joint) {
-  float lowest = std::numeric_limits<float>::max();
-  for (const auto* part : joint.gameObject().GetComponentsInChildren<engine::MeshRenderer>(true)) {
-    if (!part->mesh()) continue;
-    const engine::Bounds& b = part->mesh()->bounds();
-    for (int c = 0; c < 8; ++c) {
-      const Vector3 corner =
-          b.center + Vector3{c & 1 ? b.extents.x : -b.extents.x, c & 2 ? b.extents.y : -b.extents.y,
-                             c & 4 ? b.extents.z : -b.extents.z};
-      lowest = std::min(lowest, part->transform().TransformPoint(corner).y);
-    }
-  }
-  return lowest;
-}
-
-// A crouch on splayed legs, and the body lying after a dive, would push a boot into the grass: a leg
-// that sinks swings out from the body until its boot rests on it. Only the legs move.
-void StayOnGround(Transform& figure, const Parts& p) {
-  const float ground = figure.position().y;
-  const Vector3 down{0, -1, 0};
-  for (Transform* leg : {p.legL, p.legR}) {
-    for (int pass = 0; pass < 4; ++pass) {
-      const float lowest = Lowest(*leg);
-      if (lowest >= ground) break;
-      const Vector3 along = leg->TransformDirection(down);
-      const float cosNow = std::max(0.1f, -along.y);
-      const float length = (leg->position().y - lowest) / cosNow;
-      const float cosNeeded = engine::Mathf::Clamp((leg->position().y - ground) / length, -1.0f, 1.0f);
-      const float turn = (std::acos(cosNeeded) - std::acos(std::min(1.0f, cosNow))) * engine::Mathf::Rad2Deg;
-      Vector3 axis = glm::cross(down, along);
-      // Straight down: out to its own side of the body.
-      if (glm::length(axis) < 1e-3f) axis = figure.TransformDirection({0, 0, leg == p.legL ? 1.0f : -1.0f});
-      leg->SetRotation(engine::QuatAngleAxis(turn, glm::normalize(axis)) * leg->rotation());
-    }
-  }
-}
-
 using PoseMaker = std::function<Pose(float, const engine::AnimatorParameters&)>;
 
-std::shared_ptr<engine::AnimationClip> Clip(const char* name, PoseMaker make, bool grounded) {
+// The keeper's limbs carry his colliders, so a pose is what the ball meets: poses are applied as made,
+// never corrected afterwards (a crouch may push a boot a little into the grass).
+std::shared_ptr<engine::AnimationClip> PoseClip(const char* name, PoseMaker make) {
   return engine::AnimationClip::FromPose(
       name,
-      [make = std::move(make), grounded](Transform& figure, float t,
-                                         const engine::AnimatorParameters& params) {
+      [make = std::move(make)](Transform& figure, float t, const engine::AnimatorParameters& params) {
         const Parts parts = Find(figure);
-        if (!parts.ok()) return;
-        Apply(parts, make(t, params));
-        if (grounded) StayOnGround(figure, parts);
+        if (parts.ok()) Apply(parts, make(t, params));
       },
       kPosed);
-}
-
-// A pose on the ground, its boots kept out of the grass.
-std::shared_ptr<engine::AnimationClip> PoseClip(const char* name, PoseMaker make) {
-  return Clip(name, std::move(make), true);
-}
-
-// A dive, posed as it reaches: moving its limbs would move what the ball meets in flight.
-std::shared_ptr<engine::AnimationClip> FlightClip(const char* name, PoseMaker make) {
-  return Clip(name, std::move(make), false);
 }
 
 std::vector<std::pair<std::string, engine::AnimatorParameterType>> Parameters() {
@@ -249,10 +197,10 @@ std::shared_ptr<const engine::AnimatorController> KeeperAnimations::Keeper(float
       return pose;
     };
   };
-  auto save = FlightClip("save", [reach](float t, const engine::AnimatorParameters& p) {
+  auto save = PoseClip("save", [reach](float t, const engine::AnimatorParameters& p) {
     return Dive(DiveSide(p), reach, HandHeight(p), Smooth(t));
   });
-  auto saveCenter = FlightClip("save center", [](float t, const engine::AnimatorParameters& p) {
+  auto saveCenter = PoseClip("save center", [](float t, const engine::AnimatorParameters& p) {
     const float h = HandHeight(p);
     const float e = Smooth(t * 1.6f);
     Pose pose = Ready(0);

@@ -65,16 +65,12 @@ class FiguresTest : public PlaySceneFixture {
     return points;
   }
 
-  // What a sampled pose runs into: the ground (when `onGround`), a post, the bar, a box; empty when clear.
-  static std::string Clash(const std::vector<Vector3>& points, const std::vector<Box>& boxes,
-                           bool onGround = true) {
+  // What a sampled pose runs into: a post, the bar, a box; empty when clear.
+  static std::string Clash(const std::vector<Vector3>& points, const std::vector<Box>& boxes) {
     using namespace gameplay;
     // The frame's tubes stand outside the goal mouth.
     constexpr float kPostX = kGoalHalfWidth + kPostRadius, kBarY = kGoalHeight + kPostRadius;
-    // Boots rest on the grass to within its blades.
-    constexpr float kGrass = -0.02f;
     for (const Vector3& p : points) {
-      if (onGround && p.y < kGrass) return "ground";
       for (const float x : {-kPostX, kPostX}) {
         if (glm::distance(p, Vector3{x, std::clamp(p.y, 0.0f, kBarY), 0}) < kPostRadius) return "post";
       }
@@ -132,7 +128,7 @@ TEST_F(FiguresTest, WallFiguresAreDressedApartButAllWearTheLevelsShirt) {
 
 // The keeper stands half a metre off the goal line; every pose of every dive, sampled over its length
 // at places across the goal and beside either post, keeps every drawn part off the posts, the bar and
-// the boxes (which stand a metre further out), and standing, its boots out of the grass.
+// the boxes (which stand a metre further out).
 TEST_F(FiguresTest, KeeperPosesClearThePostsTheBarAndTheBoxes) {
   Play("Level046");  // boxes, and a wall
   const std::vector<Box> boxes = Boxes();
@@ -157,9 +153,6 @@ TEST_F(FiguresTest, KeeperPosesClearThePostsTheBarAndTheBoxes) {
                // Flown past a post after a wide ball: the keeper passes in front of it.
                {3.8f, 1, 0.5f},
                {-3.8f, 0, 0.2f}};
-  // Standing, the boots stay on the grass. The dives are left as they reach (their legs dip into the
-  // grass mid-flight), and so is the body lying after them (the lower arm dips a few centimetres).
-  const std::set<std::string> standing = {"idle", "move left", "move right", "catch"};
   const char* states[] = {"idle",        "move left", "move right", "save",
                           "save center", "recover",   "catch",      "catch dive"};
   for (const auto& c : cases) {
@@ -177,7 +170,7 @@ TEST_F(FiguresTest, KeeperPosesClearThePostsTheBarAndTheBoxes) {
       for (int i = 0; i <= 20; ++i) {
         const float t = static_cast<float>(i) / 20;
         state->clip->pose(keeper->transform(), t, animator->parameters());
-        EXPECT_EQ(Clash(Drawn(*keeper), boxes, standing.contains(name)), "")
+        EXPECT_EQ(Clash(Drawn(*keeper), boxes), "")
             << name << " at " << t << ", keeper at x " << c.x << ", direction " << c.direction << ", height "
             << c.height;
       }
