@@ -185,6 +185,24 @@ TEST_F(WebClientTest, CallbacksRunOnlyInsidePumpOnThePumpingThread) {
   EXPECT_EQ(calls, 1);
 }
 
+// A paced headless frame waits with this: it must come back for a result, and must not hand it over.
+TEST_F(WebClientTest, WaitingForAResultReturnsWhenOneIsReadyAndRunsNoCallback) {
+  int calls = 0;
+  const auto slow = client.Get(server.Url("/slow"), Fast());
+  EXPECT_FALSE(client.WaitForResult(20ms));  // nothing finishes while the server holds it
+
+  const auto hello = client.Get(server.Url("/hello"), Fast(), [&](WebRequest&) { ++calls; });
+  EXPECT_TRUE(client.WaitForResult(5s));
+  EXPECT_FALSE(hello->isDone());
+  EXPECT_EQ(calls, 0);
+  client.Pump();
+  EXPECT_TRUE(hello->isDone());
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(slow->isDone());
+  client.Cancel(slow);
+  Await(slow);
+}
+
 TEST_F(WebClientTest, SlowRequestHoldsUpNothingAndCanBeCancelled) {
   bool slowCalled = false;
   const auto slow = client.Get(server.Url("/slow"), Fast(), [&](WebRequest&) { slowCalled = true; });
