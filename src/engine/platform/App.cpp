@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Input.h"
 
 namespace engine {
@@ -28,7 +29,12 @@ bool App::RunFrame() {
   const bool timed = reportOver_ > 0;
   const double start = timed ? ThreadCpuMilliseconds() : 0;
   Input::BeginFrame();
-  world_.Step(backend_->FrameDelta());
+  {
+    // What a frame saves shares one flush of the data folder, and a preference set several times (or
+    // many preferences, as a first start sets) is written once.
+    Files::Batch saves;
+    world_.Step(backend_->FrameDelta());
+  }
   const double stepped = timed ? ThreadCpuMilliseconds() : 0;
   backend_->Present();
   if (timed) {

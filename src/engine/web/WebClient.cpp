@@ -182,9 +182,10 @@ void WebClient::Cancel(const std::shared_ptr<WebRequest>& request) {
   curl_multi_wakeup(worker_->multi);
 }
 
-bool WebClient::WaitForResult(std::chrono::microseconds longest) {
+bool WebClient::WaitForAll(std::chrono::microseconds longest) {
   std::unique_lock lock(worker_->mutex);
-  return worker_->delivered.wait_for(lock, longest, [&] { return !worker_->finished.empty(); });
+  const size_t started = static_cast<size_t>(pending_);
+  return worker_->delivered.wait_for(lock, longest, [&] { return worker_->finished.size() >= started; });
 }
 
 void WebClient::Pump() {
