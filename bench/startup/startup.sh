@@ -2,9 +2,11 @@
 # Start-up time: from starting the process to the end of the map's first interactive frame, as the
 # median wall time of several runs, headless and in a window (under Xvfb, software GL).
 #
-# The boot scene loads the phrase file on its first frame and the map is built at the end of that
-# frame, so the second frame is the map's first: it takes input and draws. `--frames 2` stops right
-# after it. Each run starts from a fresh data folder, as a first start on a new phone does.
+# The boot scene reads the phrase file, starts its services and reads its advert sheets; the map is
+# built at the end of the boot's sixth or seventh frame (the sheets are read on the web client's
+# thread, so which frame sees them varies), so the eighth frame is the map's first or second: it
+# takes input and draws. `--frames 8` stops right after it; a map frame costs about 0.1 ms headless.
+# Each run starts from a fresh data folder, as a first start on a new phone does.
 #
 #   bench/startup/startup.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
@@ -21,10 +23,10 @@ assets="$build_dir/assets"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The two frames really reach the map: the scenario's `scene` command runs the same two frames.
-printf 'scene Initialize\nexpect scene == Map\n' > "$work/check.txt"
+# Seven frames really reach the map: the scenario's `scene` command runs two of them.
+printf 'scene Initialize\nframes 5\nexpect scene == Map\n' > "$work/check.txt"
 "$game" --headless --assets "$assets" --data-dir "$work/check" --script "$work/check.txt" > /dev/null 2>&1 ||
-  { echo "the boot does not reach the map in two frames" >&2; exit 1; }
+  { echo "the boot does not reach the map in seven frames" >&2; exit 1; }
 
 # Milliseconds of each run of "$@", one a line.
 time_runs() {
@@ -32,7 +34,7 @@ time_runs() {
     rm -rf "$work/data"
     local start end
     start=$(date +%s%N)
-    "$@" --assets "$assets" --data-dir "$work/data" --frames 2 > /dev/null 2>&1
+    "$@" --assets "$assets" --data-dir "$work/data" --frames 8 > /dev/null 2>&1
     end=$(date +%s%N)
     echo $(((end - start) / 1000))
   done

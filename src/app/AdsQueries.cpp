@@ -1,5 +1,7 @@
 #include "app/AdsQueries.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 
 #include "ads/Adman.h"

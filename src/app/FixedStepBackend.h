@@ -21,6 +21,7 @@ class FixedStepBackend : public engine::PlatformBackend {
     return step_;
   }
   void Present() override { inner_->Present(); }
+  std::string presentNote() const override { return inner_->presentNote(); }
 
  private:
   std::unique_ptr<engine::PlatformBackend> inner_;

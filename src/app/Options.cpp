@@ -63,6 +63,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
   cli.add_flag("--record-every", o.recordEvery, "With --record: write every attempt, not only the best");
   cli.add_option("--replay", o.replay, "Play a recorded attempt back, windowed or headless")
       ->check(CLI::ExistingFile);
+  cli.add_option("--slow-frames", o.slowFrames,
+                 "Log every frame whose CPU time passes MS milliseconds, with what it spent it on")
+      ->check(CLI::NonNegativeNumber);
   try {
     cli.parse(argc, argv);
     o.sizeGiven = !size.empty();

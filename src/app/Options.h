@@ -28,6 +28,7 @@ struct Options {
   bool recordEvery = false;
   std::string replay;  // a replay file to play back
   bool sizeGiven = false;
+  double slowFrames = 0;  // log frames whose CPU time passes this many milliseconds (0: none)
 };
 
 // Parses the command line; returns an exit code when the program should stop at once (help, errors).

@@ -1,5 +1,7 @@
 #include "app/PhysicsQueries.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <iomanip>
 #include <sstream>

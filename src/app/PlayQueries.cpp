@@ -1,5 +1,7 @@
 #include "app/PlayQueries.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/CoreQueries.h"
 #include "app/ScenarioRunner.h"
 #include "core/SerializationManager.h"

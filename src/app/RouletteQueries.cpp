@@ -1,5 +1,7 @@
 #include "app/RouletteQueries.h"
 
+#include <nlohmann/json.hpp>
+
 #include <functional>
 #include <sstream>
 

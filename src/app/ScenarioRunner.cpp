@@ -1,5 +1,7 @@
 #include "app/ScenarioRunner.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>

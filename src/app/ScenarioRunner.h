@@ -1,6 +1,7 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+// Only the declarations: query files that build no event need not compile the JSON library.
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <functional>

@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
   // A replay steps its frames as the headless run that made it did.
   if (replay && window) backend = std::make_unique<freekick::FixedStepBackend>(std::move(backend), 1.0 / 60.0);
   engine::App app(std::move(backend));
+  app.ReportFramesOver(options.slowFrames);
   if (app.headless())
     app.world().System<engine::WebSystem>().PaceWhilePending(std::chrono::microseconds(16'667));
 

@@ -25,7 +25,7 @@ struct Catalog {
     if (list) return *list;
     list.emplace();
     for (const engine::Assets::Record& record : engine::Assets::LoadRecordFolder(Kind::kAssetFolder)) {
-      engine::RecordReader reader(record.data, record.file);
+      engine::RecordReader reader(record.data(), record.file);
       auto item = std::make_unique<Kind>();
       item->Read(reader, record.name);
       list->push_back(std::move(item));

@@ -31,13 +31,13 @@ void Load(LevelManager::Levels& list) {
   const std::vector<engine::Assets::Record> records =
       engine::Assets::LoadRecordFolder(LevelManager::kAssetFolder);
   for (const engine::Assets::Record& record : records) {
-    engine::RecordReader reader(record.data, record.file);
+    engine::RecordReader reader(record.data(), record.file);
     auto level = std::make_unique<LevelInfo>();
     level->Read(reader, record.name);
     list.push_back(std::move(level));
   }
   for (size_t i = 0; i < records.size(); ++i) {
-    engine::RecordReader reader(records[i].data, records[i].file);
+    engine::RecordReader reader(records[i].data(), records[i].file);
     Link(reader, "unlockLevels", list[i]->unlockLevels);
     Link(reader, "lockEvents", list[i]->lockEvents);
   }

@@ -40,7 +40,7 @@ std::vector<QuestInfo>& QuestManager::quests() {
   if (pool) return *pool;
   pool.emplace();
   for (const engine::Assets::Record& record : engine::Assets::LoadRecordFolder(kAssetFolder)) {
-    engine::RecordReader reader(record.data, record.file);
+    engine::RecordReader reader(record.data(), record.file);
     pool->emplace_back().Read(reader);
   }
   return *pool;

@@ -128,7 +128,7 @@ PrizeInfo::Prizes& PrizeInfo::prizes() {
   if (loaded) return *loaded;
   loaded.emplace();
   for (const engine::Assets::Record& record : engine::Assets::LoadRecordFolder(kAssetFolder)) {
-    engine::RecordReader reader(record.data, record.file);
+    engine::RecordReader reader(record.data(), record.file);
     auto prize = std::make_unique<PrizeInfo>();
     prize->Read(reader, record.name);
     loaded->push_back(std::move(prize));

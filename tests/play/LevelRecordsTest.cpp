@@ -1,4 +1,6 @@
 // Checks the authored levels in assets/Levels as the game loads them.
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,9 +60,9 @@ TEST_F(LevelRecordsTest, EveryLinkResolves) {
   for (const engine::Assets::Record& record : engine::Assets::LoadRecordFolder(LevelManager::kAssetFolder)) {
     const LevelInfo* level = LevelManager::Find(record.name);
     ASSERT_NE(level, nullptr) << record.name;
-    EXPECT_EQ(level->unlockLevels.size(), record.data.value("unlockLevels", nlohmann::json::array()).size())
+    EXPECT_EQ(level->unlockLevels.size(), record.data().value("unlockLevels", nlohmann::json::array()).size())
         << record.name;
-    EXPECT_EQ(level->lockEvents.size(), record.data.value("lockEvents", nlohmann::json::array()).size())
+    EXPECT_EQ(level->lockEvents.size(), record.data().value("lockEvents", nlohmann::json::array()).size())
         << record.name;
   }
 }

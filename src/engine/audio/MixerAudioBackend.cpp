@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -15,34 +18,90 @@
 namespace engine {
 namespace {
 constexpr int kChannels = 32;
+
+// SDL_mixer is opened when a window asks for sound, not linked: with its decoders it brings 68 shared
+// libraries (FluidSynth, JACK, PulseAudio, GLib, ...) whose loading and symbol binding cost every start
+// several milliseconds, headless ones included. Local scope keeps them out of the process's lookups.
+struct MixerLibrary {
+  decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+  decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+  decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+  decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+  decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+  decltype(&Mix_LoadWAV) LoadWAV = nullptr;
+  decltype(&Mix_Playing) Playing = nullptr;
+  decltype(&Mix_Volume) Volume = nullptr;
+  decltype(&Mix_PlayChannel) PlayChannel = nullptr;
+  decltype(&Mix_Pause) Pause = nullptr;
+  decltype(&Mix_Resume) Resume = nullptr;
+  std::string error;  // why it could not be opened; empty when it was
+
+  MixerLibrary() {
+    void* library = nullptr;
+    for (const char* name : {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer-2.0.so", "libSDL2_mixer.so"}) {
+      if ((library = dlopen(name, RTLD_NOW | RTLD_LOCAL))) break;
+    }
+    if (!library) {
+      const char* why = dlerror();
+      error = why ? why : "libSDL2_mixer-2.0.so.0 not found";
+      return;
+    }
+    // Never closed: the mixer's threads and callbacks may run until the process ends.
+    auto bind = [&](auto& slot, const char* symbol) {
+      slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(dlsym(library, symbol));
+      if (!slot && error.empty()) error = std::string("no ") + symbol + " in SDL_mixer";
+    };
+    bind(OpenAudio, "Mix_OpenAudio");
+    bind(AllocateChannels, "Mix_AllocateChannels");
+    bind(HaltChannel, "Mix_HaltChannel");
+    bind(FreeChunk, "Mix_FreeChunk");
+    bind(CloseAudio, "Mix_CloseAudio");
+    bind(LoadWAV, "Mix_LoadWAV");
+    bind(Playing, "Mix_Playing");
+    bind(Volume, "Mix_Volume");
+    bind(PlayChannel, "Mix_PlayChannel");
+    bind(Pause, "Mix_Pause");
+    bind(Resume, "Mix_Resume");
+  }
+};
+
+const MixerLibrary& Mix() {
+  static const MixerLibrary library;
+  return library;
+}
+
 int MixVolume(float volume) {
   return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
 }
 }  // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
+  if (!Mix().error.empty()) {
+    Log::Warningf("No audio: {}", Mix().error);
+    return nullptr;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Warningf("No audio: {}", SDL_GetError());
     return nullptr;
   }
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  if (Mix().OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     Log::Warningf("No audio: {}", Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
   std::unique_ptr<MixerAudioBackend> backend(new MixerAudioBackend());
-  backend->channelOwners_.assign(static_cast<size_t>(Mix_AllocateChannels(kChannels)), 0);
+  backend->channelOwners_.assign(static_cast<size_t>(Mix().AllocateChannels(kChannels)), 0);
   Log::Infof("Audio through SDL_mixer ({} driver)",
              SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?");
   return backend;
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
-  Mix_HaltChannel(-1);
+  Mix().HaltChannel(-1);
   for (auto& [file, chunk] : chunks_) {
-    if (chunk) Mix_FreeChunk(chunk);
+    if (chunk) Mix().FreeChunk(chunk);
   }
-  Mix_CloseAudio();
+  Mix().CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -51,7 +110,7 @@ Mix_Chunk* MixerAudioBackend::Chunk(const AudioClip& clip) {
   const std::string key = clip.file().string();
   auto it = chunks_.find(key);
   if (it != chunks_.end()) return it->second;
-  Mix_Chunk* chunk = Mix_LoadWAV(key.c_str());
+  Mix_Chunk* chunk = Mix().LoadWAV(key.c_str());
   if (!chunk) Log::Warningf("Audio clip \"{}\" cannot be decoded: {}", clip.assetPath(), Mix_GetError());
   chunks_[key] = chunk;  // a failure is remembered too, so it is reported once
   if (chunk) {
@@ -74,7 +133,7 @@ void MixerAudioBackend::Rebalance() {
   std::vector<float> levels;
   for (auto it = voices_.begin(); it != voices_.end();) {
     const int channel = Channel(it->first);
-    if (channel < 0 || !Mix_Playing(channel)) {
+    if (channel < 0 || !Mix().Playing(channel)) {
       it = voices_.erase(it);
       continue;
     }
@@ -83,7 +142,7 @@ void MixerAudioBackend::Rebalance() {
   }
   const float gain = MixHeadroom::Gain(levels);
   for (const auto& [voice, sounding] : voices_)
-    Mix_Volume(sounding.channel, MixVolume(sounding.volume * gain));
+    Mix().Volume(sounding.channel, MixVolume(sounding.volume * gain));
 }
 
 bool MixerAudioBackend::Start(VoiceId voice, const AudioClip& clip, bool loop, float volume) {
@@ -92,7 +151,7 @@ bool MixerAudioBackend::Start(VoiceId voice, const AudioClip& clip, bool loop, f
   // Held across the start and the new gains, so the mixer never adds the new voice at the volume its
   // channel had before.
   SDL_LockAudio();
-  const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  const int channel = Mix().PlayChannel(-1, chunk, loop ? -1 : 0);
   const bool started = channel >= 0 && static_cast<size_t>(channel) < channelOwners_.size();
   if (started) {
     channelOwners_[static_cast<size_t>(channel)] = voice;
@@ -105,17 +164,17 @@ bool MixerAudioBackend::Start(VoiceId voice, const AudioClip& clip, bool loop, f
 }
 
 void MixerAudioBackend::Stop(VoiceId voice) {
-  if (const int channel = Channel(voice); channel >= 0) Mix_HaltChannel(channel);
+  if (const int channel = Channel(voice); channel >= 0) Mix().HaltChannel(channel);
   voices_.erase(voice);
   Rebalance();
 }
 
 void MixerAudioBackend::Pause(VoiceId voice) {
-  if (const int channel = Channel(voice); channel >= 0) Mix_Pause(channel);
+  if (const int channel = Channel(voice); channel >= 0) Mix().Pause(channel);
 }
 
 void MixerAudioBackend::Resume(VoiceId voice) {
-  if (const int channel = Channel(voice); channel >= 0) Mix_Resume(channel);
+  if (const int channel = Channel(voice); channel >= 0) Mix().Resume(channel);
 }
 
 void MixerAudioBackend::SetVolume(VoiceId voice, float volume) {

@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <fmt/format.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -39,6 +40,15 @@ void Log::Write(LogLevel level, std::string_view message) {
   for (LogCapture* c : s.captures) c->entries_.push_back({level, std::string(message)});
   if (level < s.minimum) return;
   s.logger->log(ToSpd(level), "{}", message);
+}
+
+void Log::WriteFormatted(LogLevel level, fmt::string_view format, fmt::format_args args) {
+  {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (level < s.minimum && s.captures.empty()) return;
+  }
+  Write(level, fmt::vformat(format, args));
 }
 
 void Log::SetLevel(LogLevel minimum) {

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <spdlog/fmt/fmt.h>
+// Only fmt's light core: the formatting itself happens in Log.cpp, so the many files that log do not
+// compile fmt's full formatter.
+#include <fmt/core.h>
 
 #include <string>
 #include <string_view>
@@ -22,6 +24,8 @@ class Log {
   static void Write(LogLevel level, std::string_view message);
   static void SetLevel(LogLevel minimum);
   static LogLevel level();
+  // Formats and writes; skips the formatting when nothing would see the message.
+  static void WriteFormatted(LogLevel level, fmt::string_view format, fmt::format_args args);
 
   static void Debug(std::string_view message) { Write(LogLevel::Debug, message); }
   static void Info(std::string_view message) { Write(LogLevel::Info, message); }
@@ -30,19 +34,19 @@ class Log {
 
   template <class... A>
   static void Debugf(fmt::format_string<A...> f, A&&... a) {
-    Write(LogLevel::Debug, fmt::format(f, std::forward<A>(a)...));
+    WriteFormatted(LogLevel::Debug, f, fmt::make_format_args(a...));
   }
   template <class... A>
   static void Infof(fmt::format_string<A...> f, A&&... a) {
-    Write(LogLevel::Info, fmt::format(f, std::forward<A>(a)...));
+    WriteFormatted(LogLevel::Info, f, fmt::make_format_args(a...));
   }
   template <class... A>
   static void Warningf(fmt::format_string<A...> f, A&&... a) {
-    Write(LogLevel::Warning, fmt::format(f, std::forward<A>(a)...));
+    WriteFormatted(LogLevel::Warning, f, fmt::make_format_args(a...));
   }
   template <class... A>
   static void Errorf(fmt::format_string<A...> f, A&&... a) {
-    Write(LogLevel::Error, fmt::format(f, std::forward<A>(a)...));
+    WriteFormatted(LogLevel::Error, f, fmt::make_format_args(a...));
   }
 };
 

@@ -1,5 +1,10 @@
 #include "engine/platform/App.h"
 
+#include <time.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Input.h"
 
 namespace engine {
@@ -21,10 +26,32 @@ bool App::RunFrame() {
     quit_ = true;
     return false;
   }
+  const bool timed = reportOver_ > 0;
+  const double start = timed ? ThreadCpuMilliseconds() : 0;
   Input::BeginFrame();
-  world_.Step(backend_->FrameDelta());
+  {
+    // What a frame saves shares one flush of the data folder, and a preference set several times (or
+    // many preferences, as a first start sets) is written once.
+    Files::Batch saves;
+    world_.Step(backend_->FrameDelta());
+  }
+  const double stepped = timed ? ThreadCpuMilliseconds() : 0;
   backend_->Present();
+  if (timed) {
+    const double end = ThreadCpuMilliseconds();
+    if (end - start > reportOver_) {
+      Log::Infof("Frame {} ({}): {:.2f} ms of CPU: world {:.2f} ms, present {:.2f} ms{}",
+                 world_.clock().frameCount, SceneManager::activeSceneName(), end - start, stepped - start,
+                 end - stepped, backend_->presentNote());
+    }
+  }
   return !quit_;
+}
+
+double App::ThreadCpuMilliseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
 void App::Run() {

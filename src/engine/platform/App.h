@@ -24,12 +24,18 @@ class App {
   // Frames until Quit or the platform asks to stop.
   void Run();
   void Quit() { quit_ = true; }
+  // Logs every frame whose CPU time on this thread passes `milliseconds` (0: none), split into the
+  // world's step and presenting, with what the presenter had to prepare.
+  void ReportFramesOver(double milliseconds) { reportOver_ = milliseconds; }
+  // CPU time the calling thread has used.
+  static double ThreadCpuMilliseconds();
   bool quitting() const { return quit_; }
 
  private:
   std::unique_ptr<PlatformBackend> backend_;
   World world_;
   bool quit_ = false;
+  double reportOver_ = 0;
   App* previous_ = nullptr;
 };
 

@@ -105,7 +105,8 @@ std::vector<Assets::Record> Assets::LoadRecordFolder(std::string_view folder) {
       Log::Warningf("{}: not a JSON object; record skipped", label);
       continue;
     }
-    records.push_back({file.stem().string(), label, std::move(*data)});
+    records.push_back(
+        {file.stem().string(), label, std::make_shared<const nlohmann::json>(std::move(*data))});
   }
   return records;
 }

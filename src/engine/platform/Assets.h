@@ -1,9 +1,10 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,7 +31,9 @@ class Assets {
   struct Record {
     std::string name;  // file name without ".json"
     std::string file;  // folder/name.json, for messages
-    nlohmann::json data;
+    // Held apart so that this header needs only the library's declarations.
+    std::shared_ptr<const nlohmann::json> document;
+    const nlohmann::json& data() const { return *document; }
   };
   // Every JSON record of a folder in file-name order; a malformed file is logged and skipped.
   static std::vector<Record> LoadRecordFolder(std::string_view folder);
@@ -41,7 +44,7 @@ class Assets {
                                     const std::function<void(RecordReader&, const std::string& name, T&)>& decode) {
     std::vector<T> out;
     for (const Record& r : LoadRecordFolder(folder)) {
-      RecordReader reader(r.data, r.file);
+      RecordReader reader(r.data(), r.file);
       T value{};
       decode(reader, r.name, value);
       out.push_back(std::move(value));

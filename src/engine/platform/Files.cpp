@@ -76,6 +76,11 @@ std::vector<fs::path>& BatchedFolders() {
   return folders;
 }
 
+std::vector<void (*)()>& BatchedWrites() {
+  static std::vector<void (*)()> writes;
+  return writes;
+}
+
 bool Flush(int fd) {
   ++g_flushes;
   return ::fsync(fd) == 0;
@@ -102,8 +107,23 @@ std::uint64_t Files::flushCount() { return g_flushes; }
 
 Files::Batch::Batch() { ++g_batchDepth; }
 
+bool Files::Batch::open() { return g_batchDepth > 0; }
+
+void Files::Batch::AtClose(void (*write)()) {
+  auto& writes = BatchedWrites();
+  if (std::find(writes.begin(), writes.end(), write) == writes.end()) writes.push_back(write);
+}
+
 Files::Batch::~Batch() {
-  if (--g_batchDepth > 0) return;
+  if (g_batchDepth > 1) {
+    --g_batchDepth;
+    return;
+  }
+  // Still open while the deferred writes run, so their folders join the one flush below.
+  std::vector<void (*)()> writes;
+  writes.swap(BatchedWrites());
+  for (void (*write)() : writes) write();
+  --g_batchDepth;
   std::vector<fs::path> folders;
   folders.swap(BatchedFolders());
   for (const fs::path& folder : folders) SyncFolderNow(folder);

@@ -52,6 +52,12 @@ class Files {
     ~Batch();
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
+
+    static bool open();
+    // Runs `write` when the outermost batch closes, before the folders are flushed; the same function
+    // asked for twice runs once. For a store that keeps its values in memory and writes them whole:
+    // the changes of one batch then cost one write.
+    static void AtClose(void (*write)());
   };
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace engine {
 
@@ -15,6 +16,8 @@ class PlatformBackend {
   // Real seconds the coming frame lasts.
   virtual double FrameDelta() = 0;
   virtual void Present() {}
+  // What presenting the last frame cost and prepared, for the slow-frame report; empty if nothing.
+  virtual std::string presentNote() const { return {}; }
 };
 
 // A fixed frame step of real time (1/60 s by default), as fast as the machine goes.

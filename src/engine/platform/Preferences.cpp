@@ -16,6 +16,7 @@ using nlohmann::json;
 struct Store {
   std::optional<json> data;  // {"ints": {...}, "floats": {...}, "strings": {...}}
   std::filesystem::path file;
+  bool pending = false;  // changed inside an open Files::Batch, written when it closes
 };
 
 Store& S() {
@@ -38,8 +39,22 @@ json& Data() {
 }
 
 // Compact: indentation would multiply the size of whatever nesting a hand-edited file carried.
+void WriteNow() {
+  S().pending = false;
+  const std::string text = Data().dump(-1, ' ', false, json::error_handler_t::replace);
+  Files::WriteIfChanged(S().file, text);
+}
+
+// Reads come from memory, so inside a batch (a frame of the app) the file is written once, at its end:
+// a first start sets dozens of keys and would otherwise rewrite and flush the file for each.
 void Save() {
-  Files::WriteIfChanged(S().file, Data().dump(-1, ' ', false, json::error_handler_t::replace));
+  if (!Files::Batch::open()) {
+    WriteNow();
+    return;
+  }
+  if (S().pending) return;
+  S().pending = true;
+  Files::Batch::AtClose(&WriteNow);
 }
 
 void EraseOtherKinds(json& d, const std::string& key, const char* keep) {
@@ -105,6 +120,9 @@ void Preferences::DeleteAll() {
   Save();
 }
 
-void Preferences::Reload() { S().data.reset(); }
+void Preferences::Reload() {
+  if (S().pending) WriteNow();
+  S().data.reset();
+}
 
 }  // namespace engine

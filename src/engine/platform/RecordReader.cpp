@@ -1,5 +1,7 @@
 #include "engine/platform/RecordReader.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -13,6 +15,21 @@ const nlohmann::json& EmptyObject() {
 
 RecordReader::RecordReader(const nlohmann::json& data, std::string context)
     : data_(data.is_object() ? data : EmptyObject()), context_(std::move(context)), faults_(std::make_shared<int>(0)) {}
+
+RecordReader::Token RecordReader::ReadNameOrNumber(std::string_view field, std::string& name,
+                                                   int& number) const {
+  const nlohmann::json* v = Find(field);
+  if (!v) return Token::Absent;
+  if (v->is_number_integer()) {
+    number = v->get<int>();
+    return Token::Number;
+  }
+  if (v->is_string()) {
+    name = v->get<std::string>();
+    return Token::Name;
+  }
+  return Token::Other;
+}
 
 const nlohmann::json* RecordReader::Find(std::string_view field) const {
   auto it = data_.find(std::string(field));

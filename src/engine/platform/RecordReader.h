@@ -1,7 +1,10 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+// Only the declarations: the files that decode records need not compile the JSON library.
+#include <nlohmann/json_fwd.hpp>
 
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,20 +34,20 @@ class RecordReader {
   // An enumeration written either by member name or by its number.
   template <class E>
   bool ReadEnum(std::string_view field, E& out, std::initializer_list<std::pair<std::string_view, E>> names) {
-    const nlohmann::json* v = Find(field);
-    if (!v) return false;
-    if (v->is_number_integer()) {
-      out = static_cast<E>(v->get<int>());
-      return true;
-    }
-    if (v->is_string()) {
-      const std::string s = v->get<std::string>();
-      for (const auto& [name, value] : names) {
-        if (name == s) {
-          out = value;
-          return true;
+    int number = 0;
+    std::string text;
+    switch (ReadNameOrNumber(field, text, number)) {
+      case Token::Absent: return false;
+      case Token::Number: out = static_cast<E>(number); return true;
+      case Token::Name:
+        for (const auto& [name, value] : names) {
+          if (name == text) {
+            out = value;
+            return true;
+          }
         }
-      }
+        break;
+      case Token::Other: break;
     }
     Fault(field, "expected one of the member names or a number");
     return false;
@@ -63,6 +66,8 @@ class RecordReader {
   const nlohmann::json& data() const { return data_; }
 
  private:
+  enum class Token { Absent, Number, Name, Other };
+  Token ReadNameOrNumber(std::string_view field, std::string& name, int& number) const;
   const nlohmann::json* Find(std::string_view field) const;
   template <class T, class Check>
   bool ReadList(std::string_view field, std::vector<T>& out, Check check, const char* expected);

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/platform/App.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 
@@ -238,6 +239,7 @@ void SdlWindowBackend::Present() {
   if (!window_) return;
   SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
   const Vector2 size = drawableSize();
+  const double start = App::ThreadCpuMilliseconds();
   if (presenter_) {
     presenter_->DrawFrame(static_cast<int>(size.x), static_cast<int>(size.y));
   } else {
@@ -265,7 +267,17 @@ void SdlWindowBackend::Present() {
     }
     closeRequested_ = true;
   }
+  const double drawn = App::ThreadCpuMilliseconds();
   SDL_GL_SwapWindow(window_);
+  drawMs_ = drawn - start;
+  swapMs_ = App::ThreadCpuMilliseconds() - drawn;
+}
+
+std::string SdlWindowBackend::presentNote() const {
+  std::string note = fmt::format(" (draw {:.2f} ms", drawMs_);
+  if (presenter_) note += presenter_->lastFrameNote();
+  note += fmt::format(", swap {:.2f} ms)", swapMs_);
+  return note;
 }
 
 }  // namespace engine

@@ -50,6 +50,7 @@ class SdlWindowBackend : public PlatformBackend {
   bool PollEvents() override;
   double FrameDelta() override;
   void Present() override;
+  std::string presentNote() const override;
 
   void SetPresenter(std::unique_ptr<FramePresenter> presenter);
   void SetFullscreen(bool on);
@@ -96,6 +97,8 @@ class SdlWindowBackend : public PlatformBackend {
   std::string screenshotPath_;
   double screenshotAfter_ = 0;
   int framesPresented_ = 0;
+  double drawMs_ = 0;  // CPU time of the last frame's drawing and swap
+  double swapMs_ = 0;
   bool screenshotWritten_ = false;
 };
 

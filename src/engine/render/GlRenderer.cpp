@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/App.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/render/GlResourceCache.h"
 #include "engine/render/GlShader.h"
@@ -286,6 +287,9 @@ GlRenderer::~GlRenderer() {
 
 void GlRenderer::DrawFrame(int width, int height) {
   DrawList2D& overlay = DrawList2D::Frame();
+  const double start = App::ThreadCpuMilliseconds();
+  builtShader_ = !state_->ready && !state_->failed;
+  state_->cache.ResetUploads();
   if (state_->Init()) {
     World* world = World::Current();
     RenderSystem* rs = world ? world->FindSystem<RenderSystem>() : nullptr;
@@ -304,10 +308,22 @@ void GlRenderer::DrawFrame(int width, int height) {
       OverlayBatcher::Build(overlay, emptyFrame_);
       frame = &emptyFrame_;
     }
+    const double built = App::ThreadCpuMilliseconds();
     state_->Execute(*frame);
     lastDrawCalls_ = state_->draws;
+    glMs_ = App::ThreadCpuMilliseconds() - built;
+    buildMs_ = built - start;
   }
   overlay.Clear();
+}
+
+std::string GlRenderer::lastFrameNote() const {
+  const GlResourceCache::Uploads& u = state_->cache.uploads();
+  std::string note = fmt::format(": build {:.2f} ms, GL {:.2f} ms", buildMs_, glMs_);
+  if (builtShader_) note += ", shader compiled";
+  if (u.textures > 0) note += fmt::format(", {} textures uploaded ({} KiB)", u.textures, u.textureBytes / 1024);
+  if (u.meshes > 0) note += fmt::format(", {} meshes uploaded ({} KiB)", u.meshes, u.meshBytes / 1024);
+  return note;
 }
 
 }  // namespace engine

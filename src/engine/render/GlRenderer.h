@@ -20,6 +20,7 @@ class GlRenderer : public FramePresenter {
   GlRenderer& operator=(const GlRenderer&) = delete;
 
   void DrawFrame(int drawableWidth, int drawableHeight) override;
+  std::string lastFrameNote() const override;
 
   // Draws issued in the last frame (mesh, dynamic and overlay draws).
   size_t lastDrawCalls() const { return lastDrawCalls_; }
@@ -29,6 +30,9 @@ class GlRenderer : public FramePresenter {
   std::unique_ptr<State> state_;
   RenderFrame emptyFrame_;
   size_t lastDrawCalls_ = 0;
+  double buildMs_ = 0;  // CPU time of the last frame's building and of its GL calls
+  double glMs_ = 0;
+  bool builtShader_ = false;
 };
 
 }  // namespace engine

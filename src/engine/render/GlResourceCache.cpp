@@ -63,6 +63,22 @@ GLuint GlResourceCache::Texture(const engine::Texture& t) {
   // The handle is the renderer's cache on the texture, not part of what the texture is.
   Entry& e = EntryFor(const_cast<engine::Texture&>(t).gpuHandle);
   if (e.uploaded && e.version == t.version()) return e.texture;
+  int top = 0, bottom = 0;
+  if (e.uploaded && t.EditedRowsSince(e.version, top, bottom)) {
+    // New glyphs in an atlas page: copy the rows they sit in, not the whole page.
+    glBindTexture(GL_TEXTURE_2D, e.texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const size_t rowBytes = static_cast<size_t>(t.width()) * 4;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, t.width(), bottom - top, GL_RGBA, GL_UNSIGNED_BYTE,
+                    t.pixels().data() + static_cast<size_t>(top) * rowBytes);
+    if (t.filter() == engine::Texture::Filter::Linear) glGenerateMipmap(GL_TEXTURE_2D);
+    t.ForgetEditedRows();
+    e.version = t.version();
+    ++uploads_.textures;
+    uploads_.textureBytes += static_cast<size_t>(bottom - top) * rowBytes;
+    return e.texture;
+  }
+  t.ForgetEditedRows();
   if (!e.texture) glGenTextures(1, &e.texture);
   glBindTexture(GL_TEXTURE_2D, e.texture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -81,6 +97,8 @@ GLuint GlResourceCache::Texture(const engine::Texture& t) {
   }
   e.version = t.version();
   e.uploaded = true;
+  ++uploads_.textures;
+  uploads_.textureBytes += t.pixels().size();
   return e.texture;
 }
 
@@ -121,6 +139,8 @@ GlResourceCache::Entry& GlResourceCache::UploadMesh(const Mesh& m) {
                m.indices().data(), GL_STATIC_DRAW);
   e.version = m.version();
   e.uploaded = true;
+  ++uploads_.meshes;
+  uploads_.meshBytes += m.vertices().size() * sizeof(Vertex) + m.indices().size() * sizeof(std::uint32_t);
   return e;
 }
 

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <unordered_set>
 
@@ -28,6 +29,16 @@ class GlResourceCache {
   // Binds a vertex array drawing `m` once per copy of `instances`, both uploaded as needed.
   void BindInstanced(const Mesh& m, const InstanceBuffer& instances);
 
+  // Copies made to GL since the last ResetUploads, for the slow-frame report.
+  struct Uploads {
+    int textures = 0;
+    size_t textureBytes = 0;
+    int meshes = 0;
+    size_t meshBytes = 0;
+  };
+  const Uploads& uploads() const { return uploads_; }
+  void ResetUploads() { uploads_ = {}; }
+
   // Vertex layout shared by every vertex array of the renderer.
   static void DescribeVertexLayout();
 
@@ -39,6 +50,7 @@ class GlResourceCache {
 
   std::unordered_set<Entry*> entries_;
   bool anisotropy_ = false;
+  Uploads uploads_;
 };
 
 }  // namespace engine

@@ -53,6 +53,9 @@ void APIENTRY BufferData(GLenum, GLsizeiptr size, const void*, GLenum) {
 void APIENTRY TexImage(GLenum, GLint, GLint, GLsizei w, GLsizei h, GLint, GLenum, GLenum, const void*) {
   g_counters.bytesUploaded += static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
 }
+void APIENTRY TexSubImage(GLenum, GLint, GLint, GLint, GLsizei w, GLsizei h, GLenum, GLenum, const void*) {
+  g_counters.bytesUploaded += static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+}
 void APIENTRY TexParameteri(GLenum, GLenum, GLint) {}
 void APIENTRY TexParameterf(GLenum, GLenum, GLfloat) {}
 void APIENTRY AttribPointer(GLuint, GLint, GLenum, GLboolean, GLsizei, const void*) {}
@@ -138,6 +141,7 @@ void NullGl::Install() {
   epoxy_glPixelStorei = EnumInt;
   epoxy_glBufferData = BufferData;
   epoxy_glTexImage2D = TexImage;
+  epoxy_glTexSubImage2D = TexSubImage;
   epoxy_glTexParameteri = TexParameteri;
   epoxy_glTexParameterf = TexParameterf;
   epoxy_glGenerateMipmap = [](GLenum) {};

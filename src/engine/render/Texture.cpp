@@ -2,6 +2,7 @@
 
 #include <stb_image.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -130,19 +131,51 @@ void Texture::SetPixels(std::vector<std::uint8_t> rgba) {
   }
   pixels_ = std::move(rgba);
   encoded_.clear();
-  ++version_;
+  Changed();
 }
 
 void Texture::SetFilter(Filter f) {
   if (f == filter_) return;
   filter_ = f;
-  ++version_;
+  Changed();
 }
 
 void Texture::SetWrap(Wrap w) {
   if (w == wrap_) return;
   wrap_ = w;
+  Changed();
+}
+
+void Texture::Changed() {
   ++version_;
+  editsSince_ = version_;
+  editTop_ = editBottom_ = 0;
+}
+
+void Texture::NoteEditedRows(int top, int bottom) {
+  top = std::clamp(top, 0, height_);
+  bottom = std::clamp(bottom, top, height_);
+  if (editTop_ >= editBottom_) {
+    editsSince_ = version_;
+    editTop_ = top;
+    editBottom_ = bottom;
+  } else {
+    editTop_ = std::min(editTop_, top);
+    editBottom_ = std::max(editBottom_, bottom);
+  }
+  ++version_;
+}
+
+bool Texture::EditedRowsSince(std::uint64_t version, int& top, int& bottom) const {
+  if (version < editsSince_ || version >= version_ || editTop_ >= editBottom_) return false;
+  top = editTop_;
+  bottom = editBottom_;
+  return true;
+}
+
+void Texture::ForgetEditedRows() const {
+  editsSince_ = version_;
+  editTop_ = editBottom_ = 0;
 }
 
 std::shared_ptr<Sprite> Sprite::Load(std::string_view assetPath) {

@@ -41,10 +41,21 @@ class Texture {
   template <class Edit>
   void EditPixels(Edit&& edit) {
     edit(pixels_);
-    ++version_;
+    Changed();
   }
-  // Bumped by SetPixels and EditPixels.
+  // The same for an edit that touches only rows [top, bottom): a GPU copy then takes just those rows.
+  template <class Edit>
+  void EditRows(int top, int bottom, Edit&& edit) {
+    edit(pixels_);
+    NoteEditedRows(top, bottom);
+  }
+  // Bumped by every change.
   std::uint64_t version() const { return version_; }
+  // When every change since `version` was an EditRows, the rows they touched together; a copy
+  // taken at `version` is brought up to date by those rows alone.
+  bool EditedRowsSince(std::uint64_t version, int& top, int& bottom) const;
+  // The renderer has taken the edited rows; later edits start a new span. (One GPU copy per texture.)
+  void ForgetEditedRows() const;
 
   enum class Filter { Nearest, Linear };
   void SetFilter(Filter f);
@@ -58,6 +69,8 @@ class Texture {
 
  private:
   void DecodePending() const;
+  void Changed();
+  void NoteEditedRows(int top, int bottom);
 
   int width_ = 0;
   int height_ = 0;
@@ -66,6 +79,10 @@ class Texture {
   mutable std::string encoded_;
   std::string name_;
   std::uint64_t version_ = 0;
+  // Versions after `editsSince_` up to `version_` changed only rows [editTop_, editBottom_).
+  mutable std::uint64_t editsSince_ = 0;
+  mutable int editTop_ = 0;
+  mutable int editBottom_ = 0;
   Filter filter_ = Filter::Linear;
   Wrap wrap_ = Wrap::Clamp;
 };

@@ -1,5 +1,7 @@
 #include "engine/sdk/DemoVideoNetwork.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/platform/Config.h"
 #include "engine/sdk/AdScreen.h"

@@ -137,7 +137,22 @@ void Font::FlushAll() {
 }
 
 int Font::BakedSize(float pixelSize) {
-  return std::clamp(static_cast<int>(std::lround(pixelSize)), 1, kLargestBakedSize);
+  // Small sizes are baked as drawn. Above them sizes come in steps of about 12 %, rounded up so a
+  // glyph is only ever drawn a little smaller than baked: a text whose scale is tweened bakes a
+  // handful of sizes instead of a new one (and a new atlas upload) every frame.
+  constexpr int kExactUpTo = 32;
+  constexpr double kStep = 1.12;
+  static const std::vector<int> sizes = [] {
+    std::vector<int> v;
+    for (double s = kExactUpTo * kStep; s < kLargestBakedSize; s *= kStep) {
+      v.push_back(static_cast<int>(std::lround(s)));
+    }
+    v.push_back(kLargestBakedSize);
+    return v;
+  }();
+  const int drawn = std::clamp(static_cast<int>(std::lround(pixelSize)), 1, kLargestBakedSize);
+  if (drawn <= kExactUpTo) return drawn;
+  return *std::lower_bound(sizes.begin(), sizes.end(), drawn);
 }
 
 bool Font::valid() const {
@@ -206,7 +221,12 @@ const Font::Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize) {
 void Font::Flush() {
   for (Impl::Page& page : impl_->pages) {
     if (page.pending.empty()) continue;
-    page.texture->EditPixels([&page](std::vector<std::uint8_t>& pixels) {
+    int top = kPageSize, bottom = 0;
+    for (const Impl::Pending& p : page.pending) {
+      top = std::min(top, p.y);
+      bottom = std::max(bottom, p.y + p.height);
+    }
+    page.texture->EditRows(top, bottom, [&page](std::vector<std::uint8_t>& pixels) {
       for (const Impl::Pending& p : page.pending) {
         for (int row = 0; row < p.height; ++row) {
           for (int col = 0; col < p.width; ++col) {

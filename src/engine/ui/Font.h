@@ -31,7 +31,8 @@ class Font {
   static std::shared_ptr<Font> DefaultBold();
   // Uploads the glyphs baked since the last flush, for every loaded font.
   static void FlushAll();
-  // The whole pixel size glyphs are baked at for text drawn at `pixelSize`.
+  // The whole pixel size glyphs are baked at for text drawn at `pixelSize`: the size itself up to 32,
+  // above it the next of a few sizes about 12 % apart.
   static int BakedSize(float pixelSize);
 
   Font();

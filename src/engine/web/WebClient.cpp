@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -47,6 +48,7 @@ struct WebClient::Worker {
   std::mutex mutex;
   RequestList incoming;  // started on the main thread, not yet handed to libcurl
   RequestList finished;  // results ready for the next pump
+  std::condition_variable delivered;  // signalled whenever `finished` grows
   bool stopping = false;
   CURLM* multi = curl_multi_init();
   std::thread thread;
@@ -74,8 +76,11 @@ struct WebClient::Worker {
 
   void Deliver(const std::shared_ptr<WebRequest>& request, WebResult result) {
     request->result_ = std::move(result);
-    std::lock_guard lock(mutex);
-    finished.push_back(request);
+    {
+      std::lock_guard lock(mutex);
+      finished.push_back(request);
+    }
+    delivered.notify_all();
   }
 
   void Run() {
@@ -175,6 +180,12 @@ void WebClient::Cancel(const std::shared_ptr<WebRequest>& request) {
   if (!request || request->isDone()) return;
   request->cancelled_.store(true, std::memory_order_release);
   curl_multi_wakeup(worker_->multi);
+}
+
+bool WebClient::WaitForAll(std::chrono::microseconds longest) {
+  std::unique_lock lock(worker_->mutex);
+  const size_t started = static_cast<size_t>(pending_);
+  return worker_->delivered.wait_for(lock, longest, [&] { return worker_->finished.size() >= started; });
 }
 
 void WebClient::Pump() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,9 @@ class WebClient {
   // Marks the requests that finished since the last pump done and runs their callbacks, in the order
   // they finished.
   void Pump();
+  // Blocks until every pending request has its result ready for the next pump, or `longest` has
+  // passed; true when all have. Runs no callback.
+  bool WaitForAll(std::chrono::microseconds longest);
   // Requests started and not yet marked done.
   int pending() const { return pending_; }
 

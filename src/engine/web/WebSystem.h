@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <thread>
 
 #include "engine/core/WorldSystem.h"
 #include "engine/web/WebClient.h"
@@ -20,11 +19,13 @@ class WebSystem : public WorldSystem {
   WebClient& client() { return client_; }
   void FrameEnd() override {
     client_.Pump();
-    if (pace_.count() > 0 && client_.pending() > 0) std::this_thread::sleep_for(pace_);
+    if (pace_.count() > 0 && client_.pending() > 0) client_.WaitForAll(pace_);
   }
 
   // Headless frames take no real time, so a wait counted in frames would give up on a download after
-  // microseconds. While a request is out, each frame then lasts at least `frame` of wall-clock time.
+  // microseconds. While a request is out, each frame then lasts at least `frame` of wall-clock time;
+  // the wait ends early once every request out has its result (a local file takes a fraction of a
+  // millisecond): the next frame's pump hands over what it would have after the whole wait.
   void PaceWhilePending(std::chrono::microseconds frame) { pace_ = frame; }
 
  private:

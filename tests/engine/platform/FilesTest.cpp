@@ -116,6 +116,33 @@ TEST_F(FilesTest, UnchangedWritesAreSkippedAndABatchFlushesItsFolderOnce) {
   EXPECT_EQ(Files::flushCount() - before, 4u);
 }
 
+// A frame of the app is a batch: a first start sets dozens of preferences, and each set rewrote and
+// flushed the whole file. Inside a batch the values read back at once and the file is written once,
+// when the outermost batch closes, with its folder flush shared with the batch's other writes.
+TEST_F(FilesTest, PreferencesSetInsideABatchAreWrittenOnceWhenItCloses) {
+  const fs::path file = dir.path() / "preferences.json";
+  const fs::path other = dir.path() / "coins.dat";
+  const std::uint64_t before = Files::flushCount();
+  {
+    const Files::Batch frame;
+    for (int i = 0; i < 10; ++i) Preferences::SetInt("key" + std::to_string(i), i);
+    Preferences::SetString("GSLogin", "yes");
+    ASSERT_TRUE(Files::WriteIfChanged(other, "5"));
+    EXPECT_EQ(Preferences::GetInt("key7", -1), 7);
+    EXPECT_FALSE(fs::exists(file)) << "not written while the batch is open";
+    EXPECT_EQ(Files::flushCount() - before, 1u);
+  }
+  EXPECT_EQ(Files::flushCount() - before, 3u) << "two file flushes and one folder flush";
+  Preferences::Reload();  // as if the game started again
+  EXPECT_EQ(Preferences::GetInt("key9", -1), 9);
+  EXPECT_EQ(Preferences::GetString("GSLogin"), "yes");
+
+  // Outside a batch a set is written at once, as before.
+  Preferences::SetInt("key0", 42);
+  Preferences::Reload();
+  EXPECT_EQ(Preferences::GetInt("key0", -1), 42);
+}
+
 std::vector<std::string> Names(const std::filesystem::path& folder) {
   std::vector<std::string> names;
   for (const auto& e : std::filesystem::directory_iterator(folder))

@@ -153,6 +153,33 @@ TEST_F(GlRendererTest, TexturesStandUprightAndShiftByTheirOffset) {
   ExpectColour(At(Draw(), static_cast<int>(topLeft.x), static_cast<int>(topLeft.y)), {255, 255, 255});
 }
 
+// New glyphs in an atlas page reach the GPU as the rows they touched: those rows show at their place,
+// and rows outside the edit are not copied again.
+TEST_F(GlRendererTest, EditedRowsReachTheScreenWithoutTheRestOfTheTexture) {
+  // Four rows from the top: red, red, blue, blue.
+  std::vector<std::uint8_t> pixels;
+  for (int row = 0; row < 4; ++row) {
+    const std::uint8_t r = row < 2 ? 255 : 0, b = row < 2 ? 0 : 255;
+    for (int col = 0; col < 2; ++col) pixels.insert(pixels.end(), {r, 0, b, 255});
+  }
+  auto t = Texture::FromPixels(2, 4, std::move(pixels));
+  t->SetFilter(Texture::Filter::Nearest);
+  Quad({0, 0, 2}, Material::Unlit(Color::White(), t), {}, 1);
+  const Vector3 top = camera->WorldToScreenPoint({0, 0.375f, 2});     // row 0
+  const Vector3 bottom = camera->WorldToScreenPoint({0, -0.375f, 2});  // row 3
+  auto at = [&](const CapturedImage& img, const Vector3& p) {
+    return At(img, static_cast<int>(p.x), static_cast<int>(p.y));
+  };
+  ExpectColour(at(Draw(), top), {255, 0, 0});
+
+  t->EditRows(3, 4, [](std::vector<std::uint8_t>& rgba) {
+    for (size_t i = 0; i < rgba.size(); i += 4) rgba[i + 1] = 255;  // every row gains green...
+  });
+  const auto& img = Draw();
+  ExpectColour(at(img, bottom), {0, 255, 255});  // ...and the edited row shows it
+  ExpectColour(at(img, top), {255, 0, 0});       // the rest of the texture was not copied again
+}
+
 TEST_F(GlRendererTest, TransparentSurfacesBlendFarToNearOverWhatIsBehind) {
   Quad({0, 0, 20}, Material::Unlit({0, 0, 1, 1}), {}, 40);
   // Made near first, so only sorting puts the far one underneath.

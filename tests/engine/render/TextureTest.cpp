@@ -86,6 +86,40 @@ TEST(Texture, PixelsMustFillTheSizeAndChangesBumpTheVersion) {
   EXPECT_EQ(Texture::White()->pixels(), (std::vector<std::uint8_t>{255, 255, 255, 255}));
 }
 
+// What lets the renderer copy only an atlas page's new rows: a copy is brought up to date by rows
+// only when every change since it was a row edit, and by all the rows those edits touched.
+TEST(Texture, RowEditsSinceACopyAddUpAndAnyOtherChangeNeedsAWholeCopy) {
+  auto t = Texture::FromPixels(1, 8, std::vector<std::uint8_t>(32, 0));
+  ASSERT_NE(t, nullptr);
+  auto noEdit = [](std::vector<std::uint8_t>&) {};
+  int top = -1, bottom = -1;
+  const auto copied = t->version();
+  EXPECT_FALSE(t->EditedRowsSince(copied, top, bottom)) << "nothing changed";
+
+  t->EditRows(5, 7, noEdit);
+  t->EditRows(2, 3, noEdit);
+  ASSERT_TRUE(t->EditedRowsSince(copied, top, bottom));
+  EXPECT_EQ(top, 2);
+  EXPECT_EQ(bottom, 7);
+  const auto afterOne = t->version();
+  t->EditRows(0, 20, noEdit);  // clamped to the image
+  ASSERT_TRUE(t->EditedRowsSince(afterOne, top, bottom));
+  EXPECT_EQ(bottom, 8);
+
+  t->ForgetEditedRows();  // the renderer took them
+  const auto taken = t->version();
+  t->EditRows(4, 5, noEdit);
+  ASSERT_TRUE(t->EditedRowsSince(taken, top, bottom));
+  EXPECT_EQ(top, 4);
+  EXPECT_FALSE(t->EditedRowsSince(copied, top, bottom)) << "a copy from before the taken rows";
+
+  t->SetFilter(Texture::Filter::Nearest);
+  EXPECT_FALSE(t->EditedRowsSince(taken, top, bottom));
+  const auto filtered = t->version();
+  t->EditPixels(noEdit);
+  EXPECT_FALSE(t->EditedRowsSince(filtered, top, bottom)) << "an edit of the whole image";
+}
+
 TEST(Material, MainTextureOffsetByPropertyName) {
   auto m = Material::Unlit();
   m->SetTextureOffset("_MainTex", {0, 0.459f});

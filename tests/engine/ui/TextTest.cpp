@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 
 #include "UiFixture.h"
 #include "engine/render/Texture.h"
@@ -113,6 +115,23 @@ TEST_F(TextLayoutTest, TruncationDropsLinesBelowTheBox) {
   EXPECT_EQ(TextLayout::Build(font, U("1\n2\n3\n4"), settings).lines().size(), 2u);
   settings.truncate = false;
   EXPECT_EQ(TextLayout::Build(font, U("1\n2\n3\n4"), settings).lines().size(), 4u);
+}
+
+// A text whose scale is tweened must not bake (and upload) a new size every frame, and glyphs are
+// never drawn larger than baked.
+TEST(FontBakedSize, SmallSizesAsDrawnLargerOnesInFewStepsNeverBelowTheDrawnSize) {
+  for (int px = 1; px <= 32; ++px) EXPECT_EQ(Font::BakedSize(static_cast<float>(px)), px);
+  std::set<int> baked;
+  for (float px = 33; px <= 300; px += 0.5f) {
+    const int b = Font::BakedSize(px);
+    const float drawn = std::min(std::round(px), 256.0f);
+    EXPECT_GE(b, drawn) << px;
+    EXPECT_LE(b, drawn * 1.13f) << px;
+    if (px <= 120) baked.insert(b);
+  }
+  EXPECT_LE(baked.size(), 12u) << "sizes between 33 and 120 pixels";
+  EXPECT_EQ(Font::BakedSize(1000), 256);
+  EXPECT_EQ(Font::BakedSize(0.2f), 1);
 }
 
 TEST(Utf8, DecodesMultiByteAndMarksBrokenBytes) {

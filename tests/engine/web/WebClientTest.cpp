@@ -185,6 +185,29 @@ TEST_F(WebClientTest, CallbacksRunOnlyInsidePumpOnThePumpingThread) {
   EXPECT_EQ(calls, 1);
 }
 
+// A paced headless frame waits with this: it comes back once every request out has its result (so the
+// next pump hands over what a whole frame's wait would have), and hands nothing over itself.
+TEST_F(WebClientTest, WaitingForAllResultsReturnsWhenEveryOneIsReadyAndRunsNoCallback) {
+  EXPECT_TRUE(client.WaitForAll(0ms)) << "nothing is out";
+  int calls = 0;
+  const auto hello = client.Get(server.Url("/hello"), Fast(), [&](WebRequest&) { ++calls; });
+  const auto missing = client.Get(server.Url("/missing"), Fast());
+  EXPECT_TRUE(client.WaitForAll(5s));
+  EXPECT_FALSE(hello->isDone());
+  EXPECT_EQ(calls, 0);
+  client.Pump();
+  EXPECT_TRUE(hello->isDone());
+  EXPECT_TRUE(missing->isDone());
+  EXPECT_EQ(calls, 1);
+
+  const auto slow = client.Get(server.Url("/slow"), Fast());
+  const auto again = client.Get(server.Url("/hello"), Fast());
+  EXPECT_FALSE(client.WaitForAll(50ms)) << "the server holds one of them";
+  client.Cancel(slow);
+  Await(slow);
+  Await(again);
+}
+
 TEST_F(WebClientTest, SlowRequestHoldsUpNothingAndCanBeCancelled) {
   bool slowCalled = false;
   const auto slow = client.Get(server.Url("/slow"), Fast(), [&](WebRequest&) { slowCalled = true; });
