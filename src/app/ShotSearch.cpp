@@ -135,6 +135,9 @@ std::vector<ShotSearch::Trial> ShotSearch::Play(const std::vector<BotSwipe>& can
 }
 
 ShotSearch::Trial ShotSearch::PlayOne(const BotSwipe& swipe) {
+  for (const Trial& t : played_) {
+    if (t.swipe == swipe) return t;
+  }
   ++trials_;
   Trial trial{swipe};
   int fds[2];
@@ -155,6 +158,7 @@ ShotSearch::Trial ShotSearch::PlayOne(const BotSwipe& swipe) {
   close(fds[0]);
   trial.gain = report.gain;
   trial.goal = report.goal != 0;
+  played_.push_back(trial);
   return trial;
 }
 
