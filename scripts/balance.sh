@@ -8,6 +8,9 @@ casual=${2:-50}
 expert=${3:-3}
 jobs=${JOBS:-$(nproc)}
 bin=$build_dir/src/app/freekick
+# The bot forks a copy of the game for every trial swipe; with the heap in huge pages a copy has far
+# fewer page-table entries to duplicate.
+export GLIBC_TUNABLES=glibc.malloc.hugetlb=1
 assets=$build_dir/assets
 out=$build_dir/balance
 rm -rf "$out" docs/replays

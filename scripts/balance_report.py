@@ -67,6 +67,8 @@ def main():
     gains = [r["winBest"] - r["win"] for r in rows]
     gains3 = [r["threeBest"] - r["three"] for r in rows]
     no_three = [r["level"] for r in rows if r["ew"] < 3]
+    short = [(lv, e["attempts"] - e["stars"][3]) for lv, e in ew.items() if e["stars"][3] < e["attempts"]]
+    steep = ["%s to %s (%.0f)" % (a, b, d) for d, a, b in drops if d > 20]
     only_gear = [r["level"] for r in rows if r["ew"] < 3 and r["eb"] == 3]
 
     out = [BEGIN, "",
@@ -85,7 +87,8 @@ def main():
         out.append("- %s: casual win rate %.0f %%, three stars %.0f %% on average." % (name, win, three))
     if events:
         out.append("- Events: casual win rate %.0f %% on average." % (sum(r["win"] for r in events) / len(events)))
-    out.append("- Largest drop between neighbouring story levels: %.0f points (%s to %s)." % drop)
+    out.append("- Largest drop between neighbouring story levels: %.0f points (%s to %s); drops over 20 points: %s." %
+               (drop + (", ".join(steep) if steep else "none",)))
     lowest = min(gains)
     out.append("- The best gear raises the casual win rate by %.1f points on average, %.0f at most; %s." % (
         sum(gains) / len(gains), max(gains),
@@ -94,6 +97,9 @@ def main():
                (sum(gains3) / len(gains3), max(gains3)))
     out.append("- Levels the expert cannot finish with three stars using the starting gear: %s." %
                (", ".join(no_three) if no_three else "none"))
+    out.append("- Expert attempts with the starting gear that fell short of three stars: %s." %
+               (", ".join("%s (%d of %d)" % (lv, n, ew[lv]["attempts"]) for lv, n in short) if short else
+                "none (%d attempts)" % sum(e["attempts"] for e in ew.values())))
     out.append("- Levels where only the best gear gives three stars: %s." %
                (", ".join(only_gear) if only_gear else "none"))
     out += ["", "![Casual win rate and three-star rate along the map](levels-curve.png)", "", END]

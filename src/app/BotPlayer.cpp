@@ -7,6 +7,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/core/Engine.h"
 #include "physics/Shoot.h"
+#include "play/LevelInfo.h"
 #include "play/LevelManager.h"
 
 namespace freekick {
@@ -22,8 +23,16 @@ engine::Vector2 Rotate(engine::Vector2 v, float degrees) {
 
 }  // namespace
 
-BotPlayer::BotPlayer(AttemptRun& run, bool casual, std::uint64_t seed)
-    : run_(run), casual_(casual), hand_(seed ^ 0x9E3779B97F4A7C15ull) {}
+BotPlayer::BotPlayer(AttemptRun& run, bool casual, std::uint64_t seed, std::optional<BotSwipe> opening)
+    : run_(run), casual_(casual), hand_(seed ^ 0x9E3779B97F4A7C15ull), opening_(opening) {}
+
+bool BotPlayer::Plain(const LevelInfo& level) {
+  return !level.dianasInGoal && !level.dianasOutGoal && !level.dianasInMovement && !level.boxes;
+}
+
+bool BotPlayer::SharedOpening(const LevelInfo& level) {
+  return !level.randomPos && !level.dianasInGoal && !level.dianasOutGoal && !level.dianasInMovement;
+}
 
 AttemptOutcome BotPlayer::Play() {
   while (!run_.finished() && run_.frame() < kMaxFrames) {
@@ -49,13 +58,17 @@ BotSwipe BotPlayer::Intend() {
   const engine::Vector3 spot = Shoot::share->transform().position();
   // A casual player who stands at the same spot of a plain level again means the same swipe again;
   // targets and boxes change between turns, so there every turn is thought out afresh.
-  const bool plain = casual_ && LevelManager::currentLevel && !LevelManager::currentLevel->dianasInGoal &&
-                     !LevelManager::currentLevel->dianasOutGoal && !LevelManager::currentLevel->dianasInMovement &&
-                     !LevelManager::currentLevel->boxes;
+  const bool plain = casual_ && LevelManager::currentLevel && Plain(*LevelManager::currentLevel);
   if (plain && habit_ && habitSpot_ == spot) return *habit_;
-  ShotSearch search(run_);
-  const BotSwipe intended = search.Choose();
-  trials_ += search.trials();
+  BotSwipe intended;
+  if (opening_) {
+    intended = *opening_;
+    opening_.reset();
+  } else {
+    ShotSearch search(run_);
+    intended = search.Choose();
+    trials_ += search.trials();
+  }
   if (plain) {
     habit_ = intended;
     habitSpot_ = spot;

@@ -9,6 +9,8 @@
 
 namespace freekick {
 
+class LevelInfo;
+
 // A player of one attempt. The expert plays the search's swipe at once, the casual player aims at the
 // same swipe but with a human hand: a late start, a wobbly direction and length and an uneven pace,
 // drawn from its own generator so the game's randomness stays the game's.
@@ -24,7 +26,15 @@ class BotPlayer {
     int reactionMaxFrames = 48;
   };
 
-  BotPlayer(AttemptRun& run, bool casual, std::uint64_t seed);
+  // `opening`, when given, is what the player means to play on the attempt's first turn (a casual
+  // player's shared intention, see LevelBot); otherwise the first turn is searched like any other.
+  BotPlayer(AttemptRun& run, bool casual, std::uint64_t seed, std::optional<BotSwipe> opening = std::nullopt);
+
+  // Whether every attempt of the level opens on the same turn: a fixed spot and no targets, whose
+  // places are drawn afresh each attempt. The expert's intention for that turn can then be shared.
+  static bool SharedOpening(const LevelInfo& level);
+  // Whether the level's turns change only with the spot: no targets and no boxes.
+  static bool Plain(const LevelInfo& level);
 
   // Plays until the result screen shows (or the attempt stalls); returns how it ended.
   AttemptOutcome Play();
@@ -41,6 +51,7 @@ class BotPlayer {
   Noise noise_;
   std::mt19937_64 hand_;
   int trials_ = 0;
+  std::optional<BotSwipe> opening_;
   std::optional<BotSwipe> habit_;
   engine::Vector3 habitSpot_;
 };

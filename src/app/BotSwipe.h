@@ -24,6 +24,8 @@ struct BotSwipe {
   int launchMoves = 4;  // frames of the stroke up to the launch point
   int followMoves = 6;  // frames of the follow-through
 
+  bool operator==(const BotSwipe&) const = default;
+
   // The press, the moves and the release, one per frame from `firstFrame`, in pixels.
   std::vector<PointerSample> Samples(int firstFrame, float width, float height) const;
 };

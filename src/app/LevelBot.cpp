@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -17,6 +18,8 @@
 #include "app/BotPlayer.h"
 #include "app/Replay.h"
 #include "app/ScratchDataDir.h"
+#include "app/ShotSearch.h"
+#include "play/LevelInfo.h"
 #include "play/LevelManager.h"
 
 namespace freekick {
@@ -97,10 +100,49 @@ int LevelBot::Run(std::ostream& out, std::ostream& err) {
   std::vector<std::vector<std::optional<Replay>>> results(levels.size(),
                                                           std::vector<std::optional<Replay>>(attempts));
   std::vector<int> done(levels.size(), 0);
-  size_t nextLevel = 0, nextAttempt = 0, printed = 0;
+  size_t printed = 0;
   std::vector<Running> running;
 
-  auto launch = [&](size_t level, int attempt) {
+  // A casual player on a level whose every attempt opens on the same turn means the same swipe there
+  // each time: the expert's search in a copy of that opening, played once per level from a seed of
+  // its own (attempt -1), so the swipe is a function of the level, the gear and the run's seed alone,
+  // whatever `jobs` is. The level's attempts wait for it.
+  enum class Opening { None, Waiting, Ready };
+  std::vector<Opening> opening(levels.size(), Opening::None);
+  std::vector<std::optional<BotSwipe>> openingSwipe(levels.size());
+  struct Job {
+    size_t level;
+    int attempt;  // -1: the level's shared opening
+  };
+  std::vector<Job> jobs;
+  for (size_t l = 0; l < levels.size(); ++l) {
+    const LevelInfo* info = LevelManager::Find(levels[l]);
+    if (options_.casual && info && BotPlayer::SharedOpening(*info)) {
+      opening[l] = Opening::Waiting;
+      jobs.push_back({l, -1});
+    }
+    for (int a = 0; a < attempts; ++a) jobs.push_back({l, a});
+  }
+
+  auto child = [&](size_t level, int attempt) {
+    ScratchDataDir data;
+    Replay replay;
+    replay.setup = {levels[level], AttemptSeed(options_.seed, levels[level], attempt), options_.bestGear,
+                    options_.width, options_.height};
+    AttemptRun run(app_, replay.setup);
+    if (attempt < 0) {
+      for (int f = 0; f < 60 * 60 && !run.finished() && !run.ReadyForSwipe(); ++f) run.Frame();
+      if (!run.ReadyForSwipe()) return std::string();
+      const BotSwipe swipe = ShotSearch(run).Choose();
+      return std::string(reinterpret_cast<const char*>(&swipe), sizeof swipe);
+    }
+    BotPlayer player(run, options_.casual, replay.setup.seed, openingSwipe[level]);
+    replay.outcome = player.Play();
+    replay.samples = run.samples();
+    return replay.Text();
+  };
+
+  auto launch = [&](const Job& job) {
     int fds[2];
     if (pipe(fds) != 0) return false;
     const pid_t pid = fork();
@@ -111,23 +153,11 @@ int LevelBot::Run(std::ostream& out, std::ostream& err) {
     }
     if (pid == 0) {
       close(fds[0]);
-      std::string text;
-      {
-        ScratchDataDir data;
-        Replay replay;
-        replay.setup = {levels[level], AttemptSeed(options_.seed, levels[level], attempt), options_.bestGear,
-                        options_.width, options_.height};
-        AttemptRun run(app_, replay.setup);
-        BotPlayer player(run, options_.casual, replay.setup.seed);
-        replay.outcome = player.Play();
-        replay.samples = run.samples();
-        text = replay.Text();
-      }
-      WriteAll(fds[1], text);
+      WriteAll(fds[1], child(job.level, job.attempt));
       _exit(0);
     }
     close(fds[1]);
-    running.push_back({level, attempt, pid, fds[0], {}});
+    running.push_back({job.level, job.attempt, pid, fds[0], {}});
     return true;
   };
 
@@ -167,14 +197,17 @@ int LevelBot::Run(std::ostream& out, std::ostream& err) {
     }
   };
 
-  const int jobs = std::max(1, options_.jobs);
+  const int jobCount = std::max(1, options_.jobs);
+  size_t nextJob = 0;  // every job before it has been launched
+  std::vector<bool> launched(jobs.size(), false);
   while (printed < levels.size()) {
-    while (static_cast<int>(running.size()) < jobs && nextLevel < levels.size()) {
-      if (!launch(nextLevel, static_cast<int>(nextAttempt))) break;
-      if (++nextAttempt == static_cast<size_t>(attempts)) {
-        nextAttempt = 0;
-        ++nextLevel;
-      }
+    for (size_t j = nextJob; j < jobs.size() && static_cast<int>(running.size()) < jobCount; ++j) {
+      if (launched[j]) continue;
+      const Job& job = jobs[j];
+      if (job.attempt >= 0 && opening[job.level] == Opening::Waiting) continue;
+      if (!launch(job)) break;
+      launched[j] = true;
+      while (nextJob < jobs.size() && launched[nextJob]) ++nextJob;
     }
     if (running.empty()) {
       err << "--bot: no process could be started\n";
@@ -195,6 +228,17 @@ int LevelBot::Run(std::ostream& out, std::ostream& err) {
       close(r.fd);
       int status = 0;
       waitpid(r.pid, &status, 0);
+      if (r.attempt < 0) {
+        // Without its opening the level's attempts search their first turn themselves.
+        if (r.text.size() == sizeof(BotSwipe) && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+          BotSwipe swipe;
+          std::memcpy(&swipe, r.text.data(), sizeof swipe);
+          openingSwipe[r.level] = swipe;
+        }
+        opening[r.level] = Opening::Ready;
+        running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
+        continue;
+      }
       std::istringstream text(r.text);
       std::string error;
       std::optional<Replay> replay = Replay::Parse(text, error);

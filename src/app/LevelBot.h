@@ -28,7 +28,8 @@ struct BotOptions {
 // {"event":"bot","level":"Level014","player":"casual","attempts":50,"wins":31,"stars":[4,9,12,6],"meanShots":3.1}
 // Every attempt runs in a process of its own forked from this untouched one, up to `jobs` at once,
 // and starts from a fresh save with a seed made of the run's seed, the level and the attempt's
-// number alone: the lines are the same whatever `jobs` is.
+// number alone: the lines are the same whatever `jobs` is. A casual player's shared opening (see
+// BotPlayer::SharedOpening) is searched the same way, as the level's attempt -1.
 class LevelBot {
  public:
   LevelBot(engine::App& app, BotOptions options) : app_(app), options_(std::move(options)) {}

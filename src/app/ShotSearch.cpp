@@ -1,11 +1,17 @@
 #include "app/ShotSearch.h"
 
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cinttypes>
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <string_view>
 
 #include "app/AttemptRun.h"
 #include "engine/platform/Screen.h"
@@ -87,6 +93,44 @@ struct Grid {
   }
 };
 
+// Libraries a headless frame never runs: the window systems', the sound stack's (a headless game keeps
+// the silent audio backend) and those curl brings in for its transfers, which run on the web client's
+// thread (a forked copy has no other thread). Each fork duplicates every mapping, and these are most of
+// them, so leaving them out of the trial copies makes a trial cheaper. gnutls and p11-kit stay: their
+// fork handlers run in the copy. A trial that touched a library left out would crash, and a crashed
+// trial fails its attempt loudly (PlayOne).
+constexpr std::string_view kNotInTrials[] = {
+    // window systems
+    "libX11", "libXext", "libXcursor", "libXi.", "libXfixes", "libXrandr", "libXss", "libXrender", "libXau",
+    "libXdmcp", "libxcb", "libxkbcommon", "libwayland-", "libdecor", "libdrm", "libgbm", "libffi", "libexpat",
+    // curl's transfers
+    "libnghttp2", "libidn2", "librtmp", "libssh2", "libpsl", "libssl", "libcrypto", "libgssapi_krb5",
+    "libldap", "liblber", "libbrotli", "libunistring", "libhogweed", "libnettle", "libgmp", "libkrb5",
+    "libk5crypto", "libcom_err", "libkrb5support", "libsasl2", "libtasn1", "libkeyutils", "libresolv",
+    // sound: the mixer's decoders and devices and what they bring in
+    "libfluidsynth", "libFLAC", "libmpg123", "libopus", "libvorbis", "libogg", "libmodplug", "libsamplerate",
+    "libasound", "libpulse", "libjack", "libasyncns", "libsndfile", "libinstpatch", "libmp3lame", "libgomp",
+    "libglib", "libgobject", "libgmodule", "libdbus-1", "libsystemd", "libgcrypt", "libgpg-error", "liblz4",
+    "liblzma", "libcap", "libpcre2", "libreadline", "libtinfo", "libdb-5.3", "libbsd", "libmd"};
+
+void KeepUnusedLibrariesOutOfTrials() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);) {
+    const size_t slash = line.rfind('/');
+    if (slash == std::string::npos) continue;
+    const std::string_view name = std::string_view(line).substr(slash + 1);
+    const bool unused = std::any_of(std::begin(kNotInTrials), std::end(kNotInTrials),
+                                    [&](std::string_view prefix) { return name.starts_with(prefix); });
+    if (!unused) continue;
+    std::uintptr_t start = 0, end = 0;
+    if (std::sscanf(line.c_str(), "%" SCNxPTR "-%" SCNxPTR, &start, &end) != 2) continue;
+    madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTFORK);
+  }
+}
+
 std::vector<float> Around(float centre, float step, float lo, float hi) {
   std::vector<float> out;
   for (float v : {centre - step, centre, centre + step}) out.push_back(std::clamp(v, lo, hi));
@@ -135,7 +179,11 @@ std::vector<ShotSearch::Trial> ShotSearch::Play(const std::vector<BotSwipe>& can
 }
 
 ShotSearch::Trial ShotSearch::PlayOne(const BotSwipe& swipe) {
+  for (const Trial& t : played_) {
+    if (t.swipe == swipe) return t;
+  }
   ++trials_;
+  KeepUnusedLibrariesOutOfTrials();
   Trial trial{swipe};
   int fds[2];
   if (pipe(fds) != 0) return trial;
@@ -148,13 +196,18 @@ ShotSearch::Trial ShotSearch::PlayOne(const BotSwipe& swipe) {
   TrialReport report;
   if (pid > 0) {
     const ssize_t got = read(fds[0], &report, sizeof report);
-    if (got != static_cast<ssize_t>(sizeof report)) report = {};
     int status = 0;
     waitpid(pid, &status, 0);
+    if (got != static_cast<ssize_t>(sizeof report) || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      // A trial that ends without its report would pass for a shot that scored nothing.
+      std::fprintf(stderr, "--bot: a trial swipe crashed\n");
+      _exit(3);
+    }
   }
   close(fds[0]);
   trial.gain = report.gain;
   trial.goal = report.goal != 0;
+  played_.push_back(trial);
   return trial;
 }
 

@@ -38,6 +38,9 @@ class ShotSearch {
 
   AttemptRun& run_;
   int trials_ = 0;
+  // Every swipe tried from this turn: the copy is deterministic, so a swipe two stages both ask for
+  // (a stage's centre is the pick before it) is played once.
+  std::vector<Trial> played_;
 };
 
 }  // namespace freekick

@@ -5,6 +5,8 @@
 set -eu
 bin=$1 assets=$2
 jobs=$(nproc)
+# Huge pages for the heap make the forked copies of the game cheaper (docs/performance.md).
+export GLIBC_TUNABLES=glibc.malloc.hugetlb=1
 out=$("$bin" --headless --assets "$assets" --bot all --player expert --attempts 1 --jobs "$jobs" --seed 1)
 echo "$out"
 count=$(echo "$out" | grep -c '"event":"bot"')
