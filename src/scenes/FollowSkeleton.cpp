@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "scenes/FigureBuilder.h"
 
 namespace freekick {
@@ -53,6 +54,12 @@ FollowSkeleton& FollowSkeleton::Rig(engine::GameObject& outfit, const Figure& sk
 }
 
 void FollowSkeleton::LateUpdate() {
+  // The outfit is only ever seen, never touched by the ball: a run that draws nothing leaves it where
+  // it hangs (following every joint of every dressed figure was most of a headless attempt's time).
+  if (engine::RenderSystem::presenting()) Follow();
+}
+
+void FollowSkeleton::Follow() {
   for (const Bone& bone : bones) {
     // Only the models that show: each kind has many, one or none of them worn.
     if (!bone.pivot->gameObject().activeInHierarchy()) continue;

@@ -30,6 +30,8 @@ class FollowSkeleton : public engine::Behaviour {
   static FollowSkeleton& Rig(engine::GameObject& outfit, const Figure& skeleton);
 
   void LateUpdate() override;
+  // Puts every pivot on its joint's pose now.
+  void Follow();
 };
 
 }  // namespace freekick

@@ -197,7 +197,7 @@ TEST_F(FiguresTest, TheWallStandsAndJumpsClearOfTheBoxesAndOfEachOther) {
         animator->Play(state, t);
         animator->Update(0);
         for (engine::GameObject* player : wall->_bodies) {
-          for (auto* follow : player->GetComponentsInChildren<FollowSkeleton>()) follow->LateUpdate();
+          for (auto* follow : player->GetComponentsInChildren<FollowSkeleton>()) follow->Follow();
           const std::vector<Vector3> drawn = Drawn(*player);
           EXPECT_EQ(Clash(drawn, boxes), "") << level << " " << player->name() << " " << state << " at " << t;
           float widest = 0;
