@@ -20,6 +20,12 @@ std::map<std::string, std::shared_ptr<Texture>, std::less<>>& TextureCache() {
   return cache;
 }
 
+// Paths that did not load, with the asset root's version they were missed under.
+std::map<std::string, unsigned, std::less<>>& TextureMisses() {
+  static std::map<std::string, unsigned, std::less<>> misses;
+  return misses;
+}
+
 std::map<std::string, std::shared_ptr<Sprite>, std::less<>>& SpriteCache() {
   static std::map<std::string, std::shared_ptr<Sprite>, std::less<>> cache;
   return cache;
@@ -73,10 +79,20 @@ Texture::~Texture() {
 }
 
 std::shared_ptr<Texture> Texture::Load(std::string_view assetPath) {
-  // Misses are kept too, so a screen asking for a missing sprite every frame logs once.
   auto& cache = TextureCache();
   if (auto it = cache.find(assetPath); it != cache.end()) return it->second;
-  return cache.emplace(std::string(assetPath), Decode(assetPath)).first->second;
+  // Misses are kept too, so a screen asking for a missing sprite every frame logs once; but only
+  // under the root they were missed in, since a scene may load its art before the root is chosen.
+  auto& misses = TextureMisses();
+  const auto missed = misses.find(assetPath);
+  if (missed != misses.end() && missed->second == Assets::rootVersion()) return nullptr;
+  std::shared_ptr<Texture> texture = Decode(assetPath);
+  if (!texture) {
+    misses.insert_or_assign(std::string(assetPath), Assets::rootVersion());
+    return nullptr;
+  }
+  if (missed != misses.end()) misses.erase(missed);
+  return cache.emplace(std::string(assetPath), std::move(texture)).first->second;
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<std::uint8_t> rgba,
@@ -181,13 +197,13 @@ void Texture::ForgetEditedRows() const {
 std::shared_ptr<Sprite> Sprite::Load(std::string_view assetPath) {
   auto& cache = SpriteCache();
   if (auto it = cache.find(assetPath); it != cache.end()) return it->second;
-  std::shared_ptr<Sprite> sprite;
-  if (auto texture = Texture::Load(assetPath)) {
-    sprite = std::make_shared<Sprite>();
-    sprite->texture = std::move(texture);
-    sprite->name = std::string(assetPath);
-  }
-  return cache.emplace(std::string(assetPath), sprite).first->second;
+  // A missing file is remembered by the texture cache, under its root.
+  auto texture = Texture::Load(assetPath);
+  if (!texture) return nullptr;
+  auto sprite = std::make_shared<Sprite>();
+  sprite->texture = std::move(texture);
+  sprite->name = std::string(assetPath);
+  return cache.emplace(std::string(assetPath), std::move(sprite)).first->second;
 }
 
 }  // namespace engine

@@ -54,6 +54,25 @@ TEST_F(TextureTest, MissingOrBrokenFilesGiveNothingAndALogLine) {
   EXPECT_EQ(Sprite::Load("UIReferences/nothere"), nullptr);
 }
 
+// A scene may load its art before a test or the app chooses the asset root: what was missing under
+// one root is asked for again under the next, and only once under its own.
+TEST_F(TextureTest, AMissIsRememberedUnderItsRootOnly) {
+  const std::uint8_t px[] = {1, 2, 3, 255};
+  LogCapture log;
+  EXPECT_EQ(Sprite::Load("UIReferences/later"), nullptr);
+  EXPECT_EQ(Texture::Load("UIReferences/later"), nullptr);
+  EXPECT_EQ(log.Count("later"), 1u);
+
+  testing_support::TempDir other;
+  std::filesystem::create_directories(other.path() / "UIReferences");
+  ASSERT_TRUE(stbi_write_png((other.path() / "UIReferences" / "later.png").string().c_str(), 1, 1, 4, px, 4));
+  Assets::SetRoot(other.path());
+  auto sprite = Sprite::Load("UIReferences/later");
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->texture, Texture::Load("UIReferences/later"));
+  EXPECT_EQ(sprite->texture->width(), 1);
+}
+
 // Headless (no presenter) a texture keeps its file and decodes on first use; a file whose header reads
 // but whose pixels do not keeps its size, shows transparent and logs once it is drawn.
 TEST_F(TextureTest, AFileThatBreaksAfterItsHeaderKeepsItsSizeAndDecodesTransparent) {
