@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Assets.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -89,6 +90,29 @@ TEST_F(TextureTest, AFileThatBreaksAfterItsHeaderKeepsItsSizeAndDecodesTranspare
   ASSERT_EQ(t->pixels().size(), px.size());
   EXPECT_EQ(t->pixels()[5], 0);
   EXPECT_TRUE(log.Contains("cut", LogLevel::Warning));
+}
+
+// In a window a loaded file decodes on a worker thread: pixels() gives the image once it is done, and
+// a body that breaks after its header shows transparent there too.
+TEST_F(TextureTest, InAWindowFilesDecodeAheadAndPixelsWaitForThem) {
+  std::vector<std::uint8_t> px(64 * 32 * 4);
+  for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<std::uint8_t>(i * 13);
+  const auto whole = dir.path() / "UIReferences" / "ahead.png";
+  const auto cut = dir.path() / "UIReferences" / "aheadcut.png";
+  ASSERT_TRUE(stbi_write_png(whole.string().c_str(), 64, 32, 4, px.data(), 64 * 4));
+  ASSERT_TRUE(stbi_write_png(cut.string().c_str(), 64, 32, 4, px.data(), 64 * 4));
+  std::filesystem::resize_file(cut, std::filesystem::file_size(cut) / 2);
+  RenderSystem::AttachPresenter();
+  LogCapture log;
+  auto t = Texture::Load("UIReferences/ahead");
+  auto broken = Texture::Load("UIReferences/aheadcut");
+  RenderSystem::DetachPresenter();
+  ASSERT_NE(t, nullptr);
+  ASSERT_NE(broken, nullptr);
+  EXPECT_EQ(t->width(), 64);
+  EXPECT_EQ(t->pixels(), px);
+  EXPECT_EQ(broken->pixels(), std::vector<std::uint8_t>(px.size(), 0));
+  EXPECT_TRUE(log.Contains("aheadcut", LogLevel::Warning));
 }
 
 TEST(Texture, PixelsMustFillTheSizeAndChangesBumpTheVersion) {
