@@ -22,6 +22,12 @@ BallSetter::BallSetter() {
 }
 
 void BallSetter::OnEnable() {
+  // The skin goes on after a delay; its textures are read now, with the scene, so that the frame
+  // that dresses the ball does not decode them.
+  if (const BallInfo* ball = BallInfo::GetSelected()) {
+    engine::Texture::Load(ball->skin);
+    engine::Texture::Load(ball->skinHD);
+  }
   SetSkin();
   ItemInfo::OnChangedItemSelected.Add(this, &BallSetter::SetSkin);
 }

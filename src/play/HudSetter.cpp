@@ -35,6 +35,12 @@ std::string ReplaceVar(std::string phrase, const std::string& value) {
   return phrase;
 }
 
+// Sprites the HUD swaps in during an attempt.
+constexpr const char* kTimeWarning = "UIReferences/tiempo-rojo";
+constexpr const char* kShootsWarning = "UIReferences/balones-rojo";
+constexpr const char* kTargetReached = "UIReferences/check";
+constexpr const char* kTargetMissed = "UIReferences/noCheck";
+
 std::string Phrase(int id) {
   return SentencesReader::instance ? SentencesReader::instance->Translation(id, -1) : std::string("#VAR#");
 }
@@ -70,6 +76,11 @@ void HudSetter::Awake() {
   SetActive(shootsLabel, limited && currentLevel->shoots > 0);
   if (timeLabel) timeImage = timeLabel->GetComponent<engine::Image>();
   if (shootsLabel) shootsImage = shootsLabel->GetComponent<engine::Image>();
+  // Read with the scene rather than in the frame that first shows them: a window decodes a texture
+  // as it loads, up to a millisecond each.
+  for (const char* sprite : {kTimeWarning, kShootsWarning, kTargetReached, kTargetMissed}) {
+    engine::Sprite::Load(sprite);
+  }
 }
 
 void HudSetter::Start() {
@@ -107,12 +118,12 @@ void HudSetter::Update() {
   if (clock && time) time->SetText(clock->GetCurrentTime());
   if (!timeWarned_ && clock && clock->timeLeft <= std::chrono::seconds(10)) {
     timeWarned_ = true;
-    if (timeImage) timeImage->SetSprite(engine::Sprite::Load("UIReferences/tiempo-rojo"));
+    if (timeImage) timeImage->SetSprite(engine::Sprite::Load(kTimeWarning));
     if (time) time->SetColor(engine::Color::Red());
   }
   if (!shootsWarned_ && GameManager::currentShoots() <= 3) {
     shootsWarned_ = true;
-    if (shootsImage) shootsImage->SetSprite(engine::Sprite::Load("UIReferences/balones-rojo"));
+    if (shootsImage) shootsImage->SetSprite(engine::Sprite::Load(kShootsWarning));
     if (shoots) shoots->SetColor(engine::Color::Red());
   }
 }
@@ -152,8 +163,7 @@ void HudSetter::ShowTargets(const std::vector<engine::Toggle*>& stars,
     line->SetText(ReplaceVar(phrase, std::to_string(thresholds[i])));
     if (engine::Transform* mark = line->transform().GetChild(0)) {
       if (auto* image = mark->gameObject().GetComponent<engine::Image>()) {
-        image->SetSprite(
-            engine::Sprite::Load(std::string("UIReferences/") + (reached ? "check" : "noCheck")));
+        image->SetSprite(engine::Sprite::Load(reached ? kTargetReached : kTargetMissed));
       }
     }
   }

@@ -30,7 +30,7 @@ struct Builder {
   void Capsule(engine::Transform* joint, float radius, float length, const Vector3& offset,
                engine::Color color, bool withCollider) {
     auto& part =
-        PropBuilder::Visual(world, "Mesh", joint, offset, engine::MeshBuilder::Capsule(radius, length, 12, 4),
+        PropBuilder::Visual(world, "Mesh", joint, offset, PropBuilder::Capsule(radius, length, 12, 4),
                             engine::Material::Lit(color));
     part.SetTag(tag);
     figure.renderers.push_back(part.GetComponent<engine::MeshRenderer>());
@@ -43,7 +43,7 @@ struct Builder {
   void Sphere(engine::Transform* joint, float radius, const Vector3& offset, engine::Color color,
               bool withCollider) {
     auto& part =
-        PropBuilder::Visual(world, "Mesh", joint, offset, engine::MeshBuilder::Sphere(radius, 14, 10),
+        PropBuilder::Visual(world, "Mesh", joint, offset, PropBuilder::Sphere(radius, 14, 10),
                             engine::Material::Lit(color));
     part.SetTag(tag);
     figure.renderers.push_back(part.GetComponent<engine::MeshRenderer>());

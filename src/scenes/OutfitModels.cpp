@@ -6,7 +6,6 @@
 #include "core/GuiManager.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Material.h"
-#include "engine/render/MeshBuilder.h"
 #include "engine/render/Texture.h"
 #include "scenes/PropBuilder.h"
 #include "shop/OutfitSetter.h"
@@ -36,20 +35,20 @@ struct Parts {
   GameObject& Capsule(const char* name, float radius, float from, float to, float x,
                       const std::shared_ptr<engine::Material>& material) {
     GameObject& part = PropBuilder::Visual(world, name, under, {x, (from + to) / 2, 0},
-                                           engine::MeshBuilder::Capsule(radius, to - from, 16, 4), material);
+                                           PropBuilder::Capsule(radius, to - from, 16, 4), material);
     part.transform().SetLocalEulerAngles({0, -90, 0});
     return part;
   }
   GameObject& Sphere(const char* name, float radius, Vector3 at, const std::shared_ptr<engine::Material>& m) {
-    return PropBuilder::Visual(world, name, under, at, engine::MeshBuilder::Sphere(radius, 18, 12), m);
+    return PropBuilder::Visual(world, name, under, at, PropBuilder::Sphere(radius, 18, 12), m);
   }
   GameObject& Box(const char* name, Vector3 size, Vector3 at, const std::shared_ptr<engine::Material>& m) {
-    return PropBuilder::Visual(world, name, under, at, engine::MeshBuilder::Box(size), m);
+    return PropBuilder::Visual(world, name, under, at, PropBuilder::Box(size), m);
   }
   GameObject& Cylinder(const char* name, float radius, float height, Vector3 at,
                        const std::shared_ptr<engine::Material>& m) {
     GameObject& part =
-        PropBuilder::Visual(world, name, under, at, engine::MeshBuilder::Cylinder(radius, height, 20), m);
+        PropBuilder::Visual(world, name, under, at, PropBuilder::Cylinder(radius, height, 20), m);
     part.transform().SetLocalEulerAngles({0, -90, 0});
     return part;
   }

@@ -16,6 +16,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Font.h"
 #include "meta/LoseLifes.h"
 #include "physics/CameraManager.h"
 #include "physics/Shoot.h"
@@ -180,6 +181,10 @@ void BuildPlayLayer(engine::World& world) {
   engine::World::BuildScope scope(world);
   // The boot scene keeps the phrase dictionary; a play scene started on its own brings one.
   if (!SentencesReader::instance) world.CreateGameObject("SentencesReader").AddComponent<SentencesReader>();
+  // The HUD, the goal banner and the result screen draw in both fonts: loaded here, their first atlas
+  // pages are made with the scene rather than in the frame of the first glyph (or of the result).
+  engine::Font::Default();
+  engine::Font::DefaultBold();
 
   // The rules first: they score a shot before the turn rhythm looks at its end.
   GameObject& rules = world.CreateGameObject("GameManager");

@@ -6,6 +6,7 @@
 #include "core/MusicSetter.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "play/AudienceAudio.h"
 #include "play/GoalAudio.h"
@@ -42,13 +43,20 @@ void BuildPlaySound(engine::World& world, engine::GameObject& goalFx) {
   music.SetPlayOnAwake(true);
   music.gameObject().AddComponent<MusicSetter>();
 
+  const auto goalClip = engine::AudioClip::Load("Sound/goal");
   auto& voice = Source(world, "AudienceAudio", nullptr, kCrowdVoiceVolume);
   auto& audience = voice.gameObject().AddComponent<AudienceAudio>();
   audience.clipGood = engine::AudioClip::Load("Sound/cheer");
   audience.clipEvil = engine::AudioClip::Load("Sound/jeer");
+  // The first goal plays these three at once: decoded with the scene, not in that frame.
+  auto& audio = world.System<engine::AudioSystem>();
+  for (const auto* clip : {audience.clipGood.get(), audience.clipEvil.get(), goalClip.get()}) {
+    if (clip) audio.Prepare(*clip);
+  }
   voice.gameObject().AddComponent<FxSetter>();
 
-  auto& goal = Source(world, "GoalAudio", "Sound/goal", kGoalVolume);
+  auto& goal = Source(world, "GoalAudio", nullptr, kGoalVolume);
+  goal.SetClip(goalClip);
   goal.gameObject().AddComponent<GoalAudio>().goalFx = &goalFx;
   goal.gameObject().AddComponent<FxSetter>();
 }

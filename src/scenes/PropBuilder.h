@@ -26,6 +26,13 @@ class PropBuilder {
   static engine::GameObject& SolidBox(engine::World& world, std::string name, engine::Transform* parent,
                                       const engine::Vector3& localPosition, const engine::Vector3& size,
                                       std::shared_ptr<engine::Material> material);
+
+  // One mesh for every part of the same shape and size: figures and their outfits repeat a handful of
+  // limbs, each of which would otherwise be made anew. A mesh is kept while some renderer holds it.
+  static std::shared_ptr<engine::Mesh> Capsule(float radius, float height, int segments, int rings);
+  static std::shared_ptr<engine::Mesh> Sphere(float radius, int segments, int rings);
+  static std::shared_ptr<engine::Mesh> Cylinder(float radius, float height, int segments);
+  static std::shared_ptr<engine::Mesh> Box(const engine::Vector3& size);
 };
 
 }  // namespace freekick

@@ -21,6 +21,8 @@ class AudioBackend {
   virtual void Pause(VoiceId voice) = 0;
   virtual void Resume(VoiceId voice) = 0;
   virtual void SetVolume(VoiceId voice, float volume) = 0;
+  // Reads the clip's sound ahead of its first Start, for a backend that would decode it there.
+  virtual void Prepare(const AudioClip&) {}
 };
 
 // No device: nothing sounds. The audio system keeps the same state and play log either way.

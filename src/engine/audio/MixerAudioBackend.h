@@ -26,6 +26,7 @@ class MixerAudioBackend : public AudioBackend {
   void Pause(VoiceId voice) override;
   void Resume(VoiceId voice) override;
   void SetVolume(VoiceId voice, float volume) override;
+  void Prepare(const AudioClip& clip) override { Chunk(clip); }
 
  private:
   MixerAudioBackend() = default;

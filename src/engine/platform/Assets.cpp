@@ -48,7 +48,16 @@ fs::path Assets::root() {
   return *RootOverride();
 }
 
-void Assets::SetRoot(fs::path root) { RootOverride() = std::move(root); }
+namespace {
+unsigned g_rootVersion = 0;
+}
+
+void Assets::SetRoot(fs::path root) {
+  RootOverride() = std::move(root);
+  ++g_rootVersion;
+}
+
+unsigned Assets::rootVersion() { return g_rootVersion; }
 
 std::optional<fs::path> Assets::Resolve(std::string_view path, std::initializer_list<std::string_view> extensions) {
   if (!SafeRelative(path)) {

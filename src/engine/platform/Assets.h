@@ -21,6 +21,8 @@ class Assets {
   // --assets, else $FREEKICK_ASSETS, else an "assets" folder next to the binary or above it.
   static std::filesystem::path root();
   static void SetRoot(std::filesystem::path root);
+  // Changes with every SetRoot: a cache that remembers what was missing asks again under a new root.
+  static unsigned rootVersion();
 
   // Asset paths are relative and may not leave the root.
   static std::optional<std::filesystem::path> Resolve(std::string_view path,

@@ -3,8 +3,13 @@
 #include <stb_image.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Assets.h"
@@ -18,6 +23,12 @@ namespace {
 std::map<std::string, std::shared_ptr<Texture>, std::less<>>& TextureCache() {
   static std::map<std::string, std::shared_ptr<Texture>, std::less<>> cache;
   return cache;
+}
+
+// Paths that did not load, with the asset root's version they were missed under.
+std::map<std::string, unsigned, std::less<>>& TextureMisses() {
+  static std::map<std::string, unsigned, std::less<>> misses;
+  return misses;
 }
 
 std::map<std::string, std::shared_ptr<Sprite>, std::less<>>& SpriteCache() {
@@ -43,6 +54,56 @@ std::vector<std::uint8_t> DecodePixels(std::string_view bytes, int& w, int& h) {
   return rgba;
 }
 
+// Threads that decode the images a window loads. Started on first use (never headless); jobs still
+// queued when the program ends are finished before it does.
+class DecodeWorkers {
+ public:
+  static DecodeWorkers& Get() {
+    static DecodeWorkers workers;
+    return workers;
+  }
+  void Submit(std::function<void()> job) {
+    {
+      const std::lock_guard lock(mutex_);
+      jobs_.push_back(std::move(job));
+    }
+    wake_.notify_one();
+  }
+  ~DecodeWorkers() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : threads_) t.join();
+  }
+
+ private:
+  // Two: the main thread keeps building the scene, and other programs share the cores.
+  static constexpr int kThreads = 2;
+  DecodeWorkers() {
+    for (int i = 0; i < kThreads; ++i) threads_.emplace_back([this] { Work(); });
+  }
+  void Work() {
+    for (;;) {
+      std::function<void()> job;
+      {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+        if (jobs_.empty()) return;
+        job = std::move(jobs_.front());
+        jobs_.pop_front();
+      }
+      job();
+    }
+  }
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::function<void()>> jobs_;
+  std::vector<std::thread> threads_;
+  bool stopping_ = false;
+};
+
 std::shared_ptr<Texture> Decode(std::string_view assetPath) {
   const auto file = Assets::Resolve(assetPath, {".png"});
   if (!file) {
@@ -54,16 +115,12 @@ std::shared_ptr<Texture> Decode(std::string_view assetPath) {
   const bool readable =
       bytes && stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()),
                                      static_cast<int>(bytes->size()), &w, &h, &channels) != 0;
-  if (readable && !RenderSystem::presenting()) {
-    return Texture::FromEncoded(w, h, std::move(*bytes), std::string(assetPath));
-  }
-  std::vector<std::uint8_t> rgba = readable ? DecodePixels(*bytes, w, h) : std::vector<std::uint8_t>{};
-  if (rgba.empty()) {
+  if (!readable) {
     Log::Warningf("Texture cannot be decoded: \"{}\" ({})", assetPath,
                   bytes ? stbi_failure_reason() : "unreadable");
     return nullptr;
   }
-  return Texture::FromPixels(w, h, std::move(rgba), std::string(assetPath));
+  return Texture::FromEncoded(w, h, std::move(*bytes), std::string(assetPath));
 }
 
 }  // namespace
@@ -73,10 +130,21 @@ Texture::~Texture() {
 }
 
 std::shared_ptr<Texture> Texture::Load(std::string_view assetPath) {
-  // Misses are kept too, so a screen asking for a missing sprite every frame logs once.
   auto& cache = TextureCache();
   if (auto it = cache.find(assetPath); it != cache.end()) return it->second;
-  return cache.emplace(std::string(assetPath), Decode(assetPath)).first->second;
+  // Misses are kept too, so a screen asking for a missing sprite every frame logs once; but only
+  // under the root they were missed in, since a scene may load its art before the root is chosen.
+  auto& misses = TextureMisses();
+  const auto missed = misses.find(assetPath);
+  if (missed != misses.end() && missed->second == Assets::rootVersion()) return nullptr;
+  std::shared_ptr<Texture> texture = Decode(assetPath);
+  if (texture && RenderSystem::presenting()) texture->StartDecoding();
+  if (!texture) {
+    misses.insert_or_assign(std::string(assetPath), Assets::rootVersion());
+    return nullptr;
+  }
+  if (missed != misses.end()) misses.erase(missed);
+  return cache.emplace(std::string(assetPath), std::move(texture)).first->second;
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<std::uint8_t> rgba,
@@ -102,9 +170,55 @@ std::shared_ptr<Texture> Texture::FromEncoded(int width, int height, std::string
   return t;
 }
 
+struct Texture::Decoding {
+  std::mutex mutex;
+  std::condition_variable done;
+  bool finished = false;
+  std::string encoded;
+  std::vector<std::uint8_t> rgba;
+  int width = 0, height = 0;
+  std::string failure;
+};
+
 const std::vector<std::uint8_t>& Texture::pixels() const {
+  if (decoding_) FinishDecoding();
   if (!encoded_.empty()) DecodePending();
   return pixels_;
+}
+
+void Texture::StartDecoding() const {
+  if (encoded_.empty() || decoding_) return;
+  auto job = std::make_shared<Decoding>();
+  job->encoded = std::move(encoded_);
+  encoded_.clear();
+  decoding_ = job;
+  // The job owns what it reads and writes: the texture may be gone before it runs.
+  DecodeWorkers::Get().Submit([job] {
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> rgba = DecodePixels(job->encoded, w, h);
+    const char* failure = rgba.empty() ? stbi_failure_reason() : nullptr;
+    {
+      const std::lock_guard lock(job->mutex);
+      job->rgba = std::move(rgba);
+      job->width = w;
+      job->height = h;
+      job->failure = failure ? failure : "";
+      job->encoded = std::string();
+      job->finished = true;
+    }
+    job->done.notify_all();
+  });
+}
+
+void Texture::FinishDecoding() const {
+  std::shared_ptr<Decoding> job = std::move(decoding_);
+  decoding_.reset();
+  std::unique_lock lock(job->mutex);
+  job->done.wait(lock, [&job] { return job->finished; });
+  pixels_ = std::move(job->rgba);
+  if (job->width == width_ && job->height == height_ && !pixels_.empty()) return;
+  Log::Warningf("Texture cannot be decoded: \"{}\" ({})", name_, job->failure);
+  pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
 }
 
 void Texture::DecodePending() const {
@@ -131,6 +245,7 @@ void Texture::SetPixels(std::vector<std::uint8_t> rgba) {
   }
   pixels_ = std::move(rgba);
   encoded_.clear();
+  decoding_.reset();
   Changed();
 }
 
@@ -181,13 +296,13 @@ void Texture::ForgetEditedRows() const {
 std::shared_ptr<Sprite> Sprite::Load(std::string_view assetPath) {
   auto& cache = SpriteCache();
   if (auto it = cache.find(assetPath); it != cache.end()) return it->second;
-  std::shared_ptr<Sprite> sprite;
-  if (auto texture = Texture::Load(assetPath)) {
-    sprite = std::make_shared<Sprite>();
-    sprite->texture = std::move(texture);
-    sprite->name = std::string(assetPath);
-  }
-  return cache.emplace(std::string(assetPath), sprite).first->second;
+  // A missing file is remembered by the texture cache, under its root.
+  auto texture = Texture::Load(assetPath);
+  if (!texture) return nullptr;
+  auto sprite = std::make_shared<Sprite>();
+  sprite->texture = std::move(texture);
+  sprite->name = std::string(assetPath);
+  return cache.emplace(std::string(assetPath), std::move(sprite)).first->second;
 }
 
 }  // namespace engine

@@ -12,7 +12,9 @@ namespace engine {
 
 // CPU pixels (RGBA8, row 0 = top of the image) plus a lazily created GPU texture when a renderer exists.
 // A texture loaded from a file while nothing presents frames keeps the file's bytes and decodes them on
-// the first call to pixels(): headless runs read the size of hundreds of images and draw none.
+// the first call to pixels(): headless runs read the size of hundreds of images and draw none. In a
+// window a loaded file is decoded on a worker thread at once, so building a scene does not wait for
+// its images (tens of milliseconds), and pixels() waits for what is not done yet.
 class Texture {
  public:
   Texture() = default;
@@ -46,6 +48,7 @@ class Texture {
   // The same for an edit that touches only rows [top, bottom): a GPU copy then takes just those rows.
   template <class Edit>
   void EditRows(int top, int bottom, Edit&& edit) {
+    pixels();  // a loaded file decoded first
     edit(pixels_);
     NoteEditedRows(top, bottom);
   }
@@ -68,7 +71,11 @@ class Texture {
   void* gpuHandle = nullptr;
 
  private:
+  struct Decoding;
   void DecodePending() const;
+  // In a window: the file's pixels are decoded on a worker thread from now, and pixels() waits for them.
+  void StartDecoding() const;
+  void FinishDecoding() const;
   void Changed();
   void NoteEditedRows(int top, int bottom);
 
@@ -77,6 +84,7 @@ class Texture {
   mutable std::vector<std::uint8_t> pixels_;
   // The file's bytes while they wait to be decoded.
   mutable std::string encoded_;
+  mutable std::shared_ptr<Decoding> decoding_;
   std::string name_;
   std::uint64_t version_ = 0;
   // Versions after `editsSince_` up to `version_` changed only rows [editTop_, editBottom_).

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Files.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -120,6 +121,10 @@ std::shared_ptr<Font> Font::Load(std::string_view assetPath) {
   if (impl.valid) {
     impl.emScale = stbtt_ScaleForMappingEmToPixels(&impl.info, 1.0f);
     stbtt_GetFontVMetrics(&impl.info, &impl.ascent, &impl.descent, &impl.lineGap);
+    // Making a page (4 MiB) takes about a millisecond: in a window the first is made with the font,
+    // which a scene loads as it is built, not in the frame that draws its first glyph. Headless
+    // nothing bakes glyphs, so nothing is made.
+    if (RenderSystem::presenting()) impl.AddPage();
   }
   fonts.emplace(std::string(assetPath), font);
   return font;

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Assets.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -54,6 +55,25 @@ TEST_F(TextureTest, MissingOrBrokenFilesGiveNothingAndALogLine) {
   EXPECT_EQ(Sprite::Load("UIReferences/nothere"), nullptr);
 }
 
+// A scene may load its art before a test or the app chooses the asset root: what was missing under
+// one root is asked for again under the next, and only once under its own.
+TEST_F(TextureTest, AMissIsRememberedUnderItsRootOnly) {
+  const std::uint8_t px[] = {1, 2, 3, 255};
+  LogCapture log;
+  EXPECT_EQ(Sprite::Load("UIReferences/later"), nullptr);
+  EXPECT_EQ(Texture::Load("UIReferences/later"), nullptr);
+  EXPECT_EQ(log.Count("later"), 1u);
+
+  testing_support::TempDir other;
+  std::filesystem::create_directories(other.path() / "UIReferences");
+  ASSERT_TRUE(stbi_write_png((other.path() / "UIReferences" / "later.png").string().c_str(), 1, 1, 4, px, 4));
+  Assets::SetRoot(other.path());
+  auto sprite = Sprite::Load("UIReferences/later");
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->texture, Texture::Load("UIReferences/later"));
+  EXPECT_EQ(sprite->texture->width(), 1);
+}
+
 // Headless (no presenter) a texture keeps its file and decodes on first use; a file whose header reads
 // but whose pixels do not keeps its size, shows transparent and logs once it is drawn.
 TEST_F(TextureTest, AFileThatBreaksAfterItsHeaderKeepsItsSizeAndDecodesTransparent) {
@@ -70,6 +90,29 @@ TEST_F(TextureTest, AFileThatBreaksAfterItsHeaderKeepsItsSizeAndDecodesTranspare
   ASSERT_EQ(t->pixels().size(), px.size());
   EXPECT_EQ(t->pixels()[5], 0);
   EXPECT_TRUE(log.Contains("cut", LogLevel::Warning));
+}
+
+// In a window a loaded file decodes on a worker thread: pixels() gives the image once it is done, and
+// a body that breaks after its header shows transparent there too.
+TEST_F(TextureTest, InAWindowFilesDecodeAheadAndPixelsWaitForThem) {
+  std::vector<std::uint8_t> px(64 * 32 * 4);
+  for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<std::uint8_t>(i * 13);
+  const auto whole = dir.path() / "UIReferences" / "ahead.png";
+  const auto cut = dir.path() / "UIReferences" / "aheadcut.png";
+  ASSERT_TRUE(stbi_write_png(whole.string().c_str(), 64, 32, 4, px.data(), 64 * 4));
+  ASSERT_TRUE(stbi_write_png(cut.string().c_str(), 64, 32, 4, px.data(), 64 * 4));
+  std::filesystem::resize_file(cut, std::filesystem::file_size(cut) / 2);
+  RenderSystem::AttachPresenter();
+  LogCapture log;
+  auto t = Texture::Load("UIReferences/ahead");
+  auto broken = Texture::Load("UIReferences/aheadcut");
+  RenderSystem::DetachPresenter();
+  ASSERT_NE(t, nullptr);
+  ASSERT_NE(broken, nullptr);
+  EXPECT_EQ(t->width(), 64);
+  EXPECT_EQ(t->pixels(), px);
+  EXPECT_EQ(broken->pixels(), std::vector<std::uint8_t>(px.size(), 0));
+  EXPECT_TRUE(log.Contains("aheadcut", LogLevel::Warning));
 }
 
 TEST(Texture, PixelsMustFillTheSizeAndChangesBumpTheVersion) {
