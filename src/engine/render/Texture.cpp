@@ -215,20 +215,24 @@ void Texture::FinishDecoding() const {
   decoding_.reset();
   std::unique_lock lock(job->mutex);
   job->done.wait(lock, [&job] { return job->finished; });
-  pixels_ = std::move(job->rgba);
-  if (job->width == width_ && job->height == height_ && !pixels_.empty()) return;
-  Log::Warningf("Texture cannot be decoded: \"{}\" ({})", name_, job->failure);
-  pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
+  Adopt(std::move(job->rgba), job->width, job->height, job->failure.c_str());
 }
 
 void Texture::DecodePending() const {
   int w = 0, h = 0;
-  pixels_ = DecodePixels(encoded_, w, h);
+  std::vector<std::uint8_t> rgba = DecodePixels(encoded_, w, h);
+  const char* failure = rgba.empty() ? stbi_failure_reason() : "";
   encoded_.clear();
   encoded_.shrink_to_fit();
+  Adopt(std::move(rgba), w, h, failure);
+}
+
+void Texture::Adopt(std::vector<std::uint8_t> rgba, int w, int h, const char* failure) const {
+  pixels_ = std::move(rgba);
   if (w == width_ && h == height_ && !pixels_.empty()) return;
   // The header read at load time promised this size; a body that does not decode shows transparent.
-  Log::Warningf("Texture cannot be decoded: \"{}\" ({})", name_, stbi_failure_reason());
+  Log::Warningf("Texture cannot be decoded: \"{}\" ({})", name_,
+                *failure ? failure : "not the size its header gave");
   pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
 }
 

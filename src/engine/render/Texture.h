@@ -42,6 +42,7 @@ class Texture {
   // into an atlas page costs the glyph, not a copy of the page.
   template <class Edit>
   void EditPixels(Edit&& edit) {
+    pixels();  // a loaded file decoded first
     edit(pixels_);
     Changed();
   }
@@ -76,6 +77,8 @@ class Texture {
   // In a window: the file's pixels are decoded on a worker thread from now, and pixels() waits for them.
   void StartDecoding() const;
   void FinishDecoding() const;
+  // Takes decoded pixels; a size other than the header's (or none) shows transparent, with a warning.
+  void Adopt(std::vector<std::uint8_t> rgba, int w, int h, const char* failure) const;
   void Changed();
   void NoteEditedRows(int top, int bottom);
 

@@ -102,6 +102,8 @@ TEST_F(TextureTest, InAWindowFilesDecodeAheadAndPixelsWaitForThem) {
   ASSERT_TRUE(stbi_write_png(whole.string().c_str(), 64, 32, 4, px.data(), 64 * 4));
   ASSERT_TRUE(stbi_write_png(cut.string().c_str(), 64, 32, 4, px.data(), 64 * 4));
   std::filesystem::resize_file(cut, std::filesystem::file_size(cut) / 2);
+  ASSERT_TRUE(stbi_write_png((dir.path() / "UIReferences" / "aheadedit.png").string().c_str(), 64, 32, 4,
+                             px.data(), 64 * 4));
   RenderSystem::AttachPresenter();
   LogCapture log;
   auto t = Texture::Load("UIReferences/ahead");
@@ -113,6 +115,18 @@ TEST_F(TextureTest, InAWindowFilesDecodeAheadAndPixelsWaitForThem) {
   EXPECT_EQ(t->pixels(), px);
   EXPECT_EQ(broken->pixels(), std::vector<std::uint8_t>(px.size(), 0));
   EXPECT_TRUE(log.Contains("aheadcut", LogLevel::Warning));
+
+  // An edit made while the decode may still run applies to the decoded image and is kept.
+  RenderSystem::AttachPresenter();
+  auto edited = Texture::Load("UIReferences/aheadedit");
+  RenderSystem::DetachPresenter();
+  ASSERT_NE(edited, nullptr);
+  edited->EditPixels([](std::vector<std::uint8_t>& pixels) {
+    ASSERT_FALSE(pixels.empty());
+    pixels[0] = 7;
+  });
+  EXPECT_EQ(edited->pixels()[0], 7);
+  EXPECT_EQ(edited->pixels()[1], px[1]);
 }
 
 TEST(Texture, PixelsMustFillTheSizeAndChangesBumpTheVersion) {
