@@ -2,8 +2,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "physics/GoalDetermine.h"
-#include "play/CosmeticRandom.h"
 #include "play/GameManager.h"
 
 namespace freekick {
@@ -29,7 +29,8 @@ void AnimAudience::Goal(bool isGoal, Area) {
 
 void AnimAudience::SetRandomAnim() {
   if (animationKeys.empty()) return;
-  const std::string& key = animationKeys[CosmeticRandom::Range(0, static_cast<int>(animationKeys.size()))];
+  const std::string& key =
+      animationKeys[engine::Random::Looks().Range(0, static_cast<int>(animationKeys.size()))];
   if (anim) anim->SetTrigger(key);
   lastTrigger = key;
 }

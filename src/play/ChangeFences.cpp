@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "engine/render/Material.h"
-#include "play/CosmeticRandom.h"
 
 namespace freekick {
 
@@ -18,7 +18,7 @@ void ChangeFences::SetCurrentFence(int index) {
 
 void ChangeFences::Start() {
   if (offsets.empty()) return;
-  SetCurrentFence(CosmeticRandom::Range(0, static_cast<int>(offsets.size())));
+  SetCurrentFence(engine::Random::Looks().Range(0, static_cast<int>(offsets.size())));
   if (mat) mat->SetMainTextureOffset({0, offsets[static_cast<size_t>(currentFence_)]});
   StartCoroutine(Loop());
 }

@@ -1,8 +1,8 @@
 #include "play/GoalKeeperSetter.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "engine/render/Material.h"
-#include "play/CosmeticRandom.h"
 #include "play/LevelManager.h"
 
 namespace freekick {
@@ -25,12 +25,12 @@ void GoalKeeperSetter::Start() {
   if (!level) return;
   const int count = static_cast<int>(wearSkins.size());
   currentGoalKeeperWear =
-      level->randomGoalKeeperWear ? CosmeticRandom::Range(0, count) : level->goalKeeperWear;
+      level->randomGoalKeeperWear ? engine::Random::Looks().Range(0, count) : level->goalKeeperWear;
   if (Valid(currentGoalKeeperWear)) {
     Put(wearGoalKeeperMat, wearSkins, currentGoalKeeperWear);
     Put(glovesMat, glovesSkins, currentGoalKeeperWear);
   }
-  currentWallWear = level->randomWallWear ? CosmeticRandom::Range(0, count) : level->wallWear;
+  currentWallWear = level->randomWallWear ? engine::Random::Looks().Range(0, count) : level->wallWear;
   if (Valid(currentWallWear)) {
     Put(wearWallMat, wearSkins, currentWallWear);
     Put(flagMat, flagSkins, currentWallWear);

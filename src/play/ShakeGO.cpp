@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "physics/GoalDetermine.h"
 
 namespace freekick {
@@ -55,8 +56,9 @@ engine::Routine ShakeGO::Shake() {
   while (elapsed < duration) {
     elapsed += engine::Time::deltaTime();
     const float damper = 1 - std::clamp(4 * elapsed / duration - 3, 0.0f, 1.0f);
-    const float x = (2 * jitter_(random_) - 1) * magnitude * damper;
-    const float y = (2 * jitter_(random_) - 1) * magnitude * damper;
+    // From the looks' sequence: a shake must not change what the game's draws give next.
+    const float x = (2 * engine::Random::Looks().value() - 1) * magnitude * damper;
+    const float y = (2 * engine::Random::Looks().value() - 1) * magnitude * damper;
     miTransform->SetLocalPosition({origin.x + x, origin.y + y, origin.z});
     co_await engine::NextFrame();
   }

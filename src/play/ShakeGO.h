@@ -1,7 +1,5 @@
 #pragma once
 
-#include <random>
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
@@ -34,9 +32,6 @@ class ShakeGO : public engine::Behaviour {
  private:
   engine::Routine Shake();
 
-  // Its own random numbers: a shake must not change what the game's draws give next.
-  std::minstd_rand random_{7};
-  std::uniform_real_distribution<float> jitter_{0.0f, 1.0f};
   engine::Coroutine running_;
   engine::Vector3 origin_{0, 0, 0};
 };

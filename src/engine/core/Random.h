@@ -22,8 +22,8 @@ class Random {
   static Vector2 insideUnitCircle();
   static std::uint64_t NextBits();
   // A second sequence, seeded with the first, for draws that only change how things look (what a
-  // figure wears): taking from it never shifts the play's sequence, so a seed plays the same
-  // whatever the scene dresses.
+  // figure wears, the crowd's cheers, the boards' first advert, the camera's shake): taking from it
+  // never shifts the play's sequence, so a seed plays the same whatever the scene dresses.
   static RandomStream& Looks();
 };
 
