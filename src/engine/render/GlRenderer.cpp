@@ -65,8 +65,10 @@ struct GlRenderer::State {
   bool ready = false;
   bool failed = false;
   GlShader plain;
+  // Built by the first frame that draws copies: most scenes never do.
   GlShader instanced;
-  bool hasInstanced = false;
+  enum class Variant { Untried, Ready, Failed } instancedVariant = Variant::Untried;
+  int shadersBuilt = 0;  // programs compiled in this frame
   const GlShader* shaderInUse = nullptr;
   GlResourceCache cache;
   StreamBuffer dynamic;
@@ -82,16 +84,24 @@ struct GlRenderer::State {
   bool Init() {
     if (ready || failed) return ready;
     const bool es = !epoxy_is_desktop_gl();
+    ++shadersBuilt;
     if (!plain.Build(es)) {
       failed = true;
       return false;
     }
-    // Without it the copies are left out and everything else is drawn.
-    hasInstanced = instanced.Build(es, true);
     dynamic.Create();
     overlay.Create();
     ready = true;
     return true;
+  }
+
+  // Without the instanced program the copies are left out and everything else is drawn.
+  bool InstancedReady() {
+    if (instancedVariant == Variant::Untried) {
+      ++shadersBuilt;
+      instancedVariant = instanced.Build(!epoxy_is_desktop_gl(), true) ? Variant::Ready : Variant::Failed;
+    }
+    return instancedVariant == Variant::Ready;
   }
 
   void BindTexture(const Texture* t) {
@@ -156,7 +166,7 @@ struct GlRenderer::State {
 
   void Draw(const RenderFrame& frame, const CameraPass& pass, const DrawCall& call) {
     if (call.instances) {
-      if (!hasInstanced) return;
+      if (!InstancedReady()) return;
       Use(instanced, frame, pass);
     } else {
       Use(plain, frame, pass);
@@ -287,10 +297,13 @@ GlRenderer::~GlRenderer() {
 
 void GlRenderer::DrawFrame(int width, int height) {
   DrawList2D& overlay = DrawList2D::Frame();
-  const double start = App::ThreadCpuMilliseconds();
-  builtShader_ = !state_->ready && !state_->failed;
+  state_->shadersBuilt = 0;
   state_->cache.ResetUploads();
-  if (state_->Init()) {
+  // Compiling a program is the driver's work: it counts with the GL calls, not with our build.
+  const double compileStart = App::ThreadCpuMilliseconds();
+  const bool ready = state_->Init();
+  const double start = App::ThreadCpuMilliseconds();
+  if (ready) {
     World* world = World::Current();
     RenderSystem* rs = world ? world->FindSystem<RenderSystem>() : nullptr;
     const RenderFrame* frame = nullptr;
@@ -311,16 +324,18 @@ void GlRenderer::DrawFrame(int width, int height) {
     const double built = App::ThreadCpuMilliseconds();
     state_->Execute(*frame);
     lastDrawCalls_ = state_->draws;
-    glMs_ = App::ThreadCpuMilliseconds() - built;
+    glMs_ = App::ThreadCpuMilliseconds() - built + (start - compileStart);
     buildMs_ = built - start;
   }
+  shadersBuilt_ = state_->shadersBuilt;
   overlay.Clear();
 }
 
 std::string GlRenderer::lastFrameNote() const {
   const GlResourceCache::Uploads& u = state_->cache.uploads();
   std::string note = fmt::format(": build {:.2f} ms, GL {:.2f} ms", buildMs_, glMs_);
-  if (builtShader_) note += ", shader compiled";
+  if (shadersBuilt_ == 1) note += ", shader compiled";
+  if (shadersBuilt_ > 1) note += fmt::format(", {} shaders compiled", shadersBuilt_);
   if (u.textures > 0) note += fmt::format(", {} textures uploaded ({} KiB)", u.textures, u.textureBytes / 1024);
   if (u.meshes > 0) note += fmt::format(", {} meshes uploaded ({} KiB)", u.meshes, u.meshBytes / 1024);
   return note;

@@ -32,7 +32,7 @@ class GlRenderer : public FramePresenter {
   size_t lastDrawCalls_ = 0;
   double buildMs_ = 0;  // CPU time of the last frame's building and of its GL calls
   double glMs_ = 0;
-  bool builtShader_ = false;
+  int shadersBuilt_ = 0;
 };
 
 }  // namespace engine

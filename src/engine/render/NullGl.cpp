@@ -115,7 +115,7 @@ void NullGl::Install() {
   epoxy_glShaderSource = ShaderSource;
   epoxy_glCompileShader = [](GLuint) {};
   epoxy_glAttachShader = TwoUints;
-  epoxy_glLinkProgram = [](GLuint) {};
+  epoxy_glLinkProgram = [](GLuint) { ++g_counters.programsLinked; };
   epoxy_glGetShaderiv = GetObjectiv;
   epoxy_glGetProgramiv = GetObjectiv;
   epoxy_glGetShaderInfoLog = GetInfoLog;

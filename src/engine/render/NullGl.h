@@ -16,6 +16,7 @@ class NullGl {
     size_t uniformUploads = 0;
     size_t stateChanges = 0;  // enable/disable, blend, cull, depth, binds, viewport, scissor
     size_t bytesUploaded = 0;
+    size_t programsLinked = 0;
   };
 
   static void Install();

@@ -4,6 +4,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/render/InstancedMeshRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -52,6 +53,31 @@ TEST_F(NullGlRendererTest, IssuesOneDrawPerVisibleDrawAndOverlayBatchAndClearsTh
   renderer.DrawFrame(540, 960);
   EXPECT_LT(NullGl::counters().bytesUploaded, first);
   EXPECT_EQ(NullGl::counters().drawCalls, 10u);
+}
+
+TEST_F(NullGlRendererTest, CompilesTheInstancedProgramOnlyOnceCopiesAreDrawn) {
+  GlRenderer renderer;
+  Make("Cube").AddComponent<MeshRenderer>(MeshBuilder::Box(), Material::Lit(Color::Red())).transform().SetPosition(
+      {0, 0, 5});
+  NullGl::ResetCounters();
+  renderer.DrawFrame(540, 960);
+  EXPECT_NE(renderer.lastFrameNote().find("shader compiled"), std::string::npos);
+  renderer.DrawFrame(540, 960);
+  EXPECT_EQ(NullGl::counters().programsLinked, 1u);
+
+  std::vector<MeshInstance> copies(3);
+  for (size_t i = 0; i < copies.size(); ++i) copies[i].position = {static_cast<float>(i), 0, 6};
+  Make("Copies").AddComponent<InstancedMeshRenderer>(MeshBuilder::Quad(1, 1), Material::Unlit(Color::White()),
+                                                     InstanceBuffer::Create(copies));
+  Frames(1);
+  NullGl::ResetCounters();
+  renderer.DrawFrame(540, 960);
+  EXPECT_NE(renderer.lastFrameNote().find("shader compiled"), std::string::npos);
+  Frames(1);
+  renderer.DrawFrame(540, 960);
+  EXPECT_EQ(renderer.lastFrameNote().find("compiled"), std::string::npos);
+  EXPECT_EQ(NullGl::counters().programsLinked, 1u);
+  EXPECT_EQ(NullGl::counters().instancedDrawCalls, 2u);
 }
 
 }  // namespace
