@@ -1,11 +1,8 @@
 #pragma once
 
-#define GLM_FORCE_XYZW_ONLY
-#include <glm/glm.hpp>
-#include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtc/quaternion.hpp>
-
 #include <cmath>
+
+#include "engine/core/Glm.h"
 
 namespace engine {
 
