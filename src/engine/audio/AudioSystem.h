@@ -34,7 +34,7 @@ class AudioSystem : public WorldSystem {
   explicit AudioSystem(World& world);
   ~AudioSystem() override;
 
-  // Chooses the backend of audio systems made from now on.
+  // Chooses the backend of audio systems made from now on; the mixer starts loading at once.
   static void UseMixerBackend(bool use = true);
 
   const char* backendName() const { return backend_->name(); }

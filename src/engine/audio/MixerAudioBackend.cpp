@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <future>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -70,10 +71,20 @@ const MixerLibrary& Mix() {
   return library;
 }
 
+// The worker that loads the library ahead; a process ending while it still runs waits for it here.
+std::future<void>& Loading() {
+  static std::future<void> loading;
+  return loading;
+}
+
 int MixVolume(float volume) {
   return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
 }
 }  // namespace
+
+void MixerAudioBackend::LoadAhead() {
+  if (!Loading().valid()) Loading() = std::async(std::launch::async, [] { Mix(); });
+}
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
   if (!Mix().error.empty()) {

@@ -16,6 +16,9 @@ namespace engine {
 // the headroom of full scale (MixHeadroom), so the mix never clips.
 class MixerAudioBackend : public AudioBackend {
  public:
+  // Starts loading SDL_mixer on a worker thread, so the first sound does not wait the milliseconds of
+  // its loading; Open waits for what is left of it.
+  static void LoadAhead();
   // nullptr (and a log line) when no audio device can be opened.
   static std::unique_ptr<MixerAudioBackend> Open();
   ~MixerAudioBackend() override;
