@@ -61,14 +61,24 @@ void LevelSetter::FindParts() {
 }
 
 void LevelSetter::OnEnable() {
-  SetSkin();
-  SetStars();
-}
-
-void LevelSetter::SetSkin() {
+  // Each flag is a read of the save store, and the map wakes every node at once: both parts of the
+  // node are shown from one read of each.
   if (!level) return;
   const bool u = level->unlock();
   const bool p = level->played();
+  ShowSkin(u, p);
+  ShowStars(u, p);
+}
+
+void LevelSetter::SetSkin() {
+  if (level) ShowSkin(level->unlock(), level->played());
+}
+
+void LevelSetter::SetStars() {
+  if (level) ShowStars(level->unlock(), level->played());
+}
+
+void LevelSetter::ShowSkin(bool u, bool p) {
   const bool event = isEventNode();
   if (!event && indexLabel) indexLabel->gameObject().SetActive(u);
   if (starsParent) starsParent->SetActive(u || p);
@@ -78,8 +88,8 @@ void LevelSetter::SetSkin() {
   if (eventScale) eventScale->SetActive(attention);
 }
 
-void LevelSetter::SetStars() {
-  if (!level || !(level->unlock() || level->played())) return;
+void LevelSetter::ShowStars(bool u, bool p) {
+  if (!(u || p)) return;
   if (!isEventNode() && indexLabel) indexLabel->SetText(std::to_string(index + 1));
   const int stars = level->starAmount();
   for (size_t i = 0; i < starsToggle.size(); ++i) {

@@ -48,6 +48,9 @@ class LevelSetter : public engine::Behaviour {
 
  private:
   void FindParts();
+  // From the level's unlock (u) and played (p) flags.
+  void ShowSkin(bool u, bool p);
+  void ShowStars(bool u, bool p);
 };
 
 }  // namespace freekick

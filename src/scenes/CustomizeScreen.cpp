@@ -12,6 +12,7 @@
 #include "meta/Phrase.h"
 #include "meta/SincronizeEnable.h"
 #include "scenes/BannerInset.h"
+#include "scenes/BuildOnFirstShow.h"
 #include "scenes/CustomizeLayout.h"
 #include "scenes/CustomizeStudio.h"
 #include "scenes/HideWhileShown.h"
@@ -132,28 +133,43 @@ GameObject& Card(GameObject& screen, SelectionManager& selection) {
   return card;
 }
 
-GameObject& Arrows(GameObject& screen, SelectionManager& selection, ShowcaseSetter& showcase) {
+struct Arrows {
+  engine::Button& left;
+  engine::Button& right;
+};
+
+Arrows ArrowButtons(GameObject& screen, SelectionManager& selection) {
   engine::Button& left = ui::IconButton(screen, "Left", "UI/arrow_left", {0, 0.5f}, {150, 150}, {100, 120});
   engine::Button& right =
       ui::IconButton(screen, "Right", "UI/arrow_right", {1, 0.5f}, {150, 150}, {-100, 120});
   left.BindOperation(selection, "Left");
   right.BindOperation(selection, "Right");
+  return {left, right};
+}
+
+// The studio behind the screen, wired to the parts of the screen that drive it.
+void Studio(engine::World& world, SincronizeEnable& shown, CustomizeLayout& layout, const Arrows& arrows) {
+  engine::World::BuildScope build(world);
+  const CustomizeStudio studio = BuildCustomizeStudio(world);
+  shown.go = studio.root;
+  layout.camera = studio.camera;
   // The boots wheel in the background turns a step with every arrow.
-  left.onClick.Add(&showcase, [&showcase] { showcase.Left(); });
-  right.onClick.Add(&showcase, [&showcase] { showcase.Right(); });
-  return right.gameObject();
+  ShowcaseSetter& showcase = *studio.showcase;
+  arrows.left.onClick.Add(&showcase, [&showcase] { showcase.Left(); });
+  arrows.right.onClick.Add(&showcase, [&showcase] { showcase.Right(); });
 }
 
 }  // namespace
 
 void BuildCustomizeScreen(engine::World& world, GameObject& map, GameObject& quests, PanelManager& panels) {
   engine::World::BuildScope build(world);
-  const CustomizeStudio studio = BuildCustomizeStudio(world);
   GameObject& canvas = ui::Canvas(world, "CustomizeCanvas", kCanvasOrder);
   canvas.AddComponent<OrientationFit>();
   GameObject& screen = ui::Stretch(canvas, "CustomizePanel");
+  // Most visits to the map never open the screen, so its 3D studio is built when it first opens.
+  auto& firstShow = screen.AddComponent<BuildOnFirstShow>();
   // Shown and hidden with the screen, before its selection resets the camera.
-  screen.AddComponent<SincronizeEnable>().go = studio.root;
+  auto& studioShown = screen.AddComponent<SincronizeEnable>();
   screen.AddComponent<HideWhileShown>().others = {&map, &quests};
 
   // What the landscape 3D view leaves: the right half, and the band behind the title and the tabs.
@@ -179,10 +195,11 @@ void BuildCustomizeScreen(engine::World& world, GameObject& map, GameObject& que
   Tabs(screen, selection);
   auto& layout = screen.AddComponent<CustomizeLayout>();
   layout.card = &engine::RectTransform::Of(Card(screen, selection));
-  layout.rightArrow = &engine::RectTransform::Of(Arrows(screen, selection, *studio.showcase));
-  layout.camera = studio.camera;
+  const Arrows arrows = ArrowButtons(screen, selection);
+  layout.rightArrow = &engine::RectTransform::Of(arrows.right.gameObject());
   layout.side = &side;
   layout.landscapeViewHeight = 1 - (kTabsDown + kTabsHeight / 2) / kLandscapeHeight;
+  firstShow.build = [&world, &studioShown, &layout, arrows] { Studio(world, studioShown, layout, arrows); };
   screen.SetActive(false);
 
   engine::Button& open =

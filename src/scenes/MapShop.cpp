@@ -39,6 +39,8 @@ void Bind(engine::GameObject* panel, std::string_view button, ShopManager& shop,
 void BuildMapShop(engine::GameObject& canvas, PanelManager& panels) {
   engine::GameObject& go = canvas.world().CreateGameObject("Shop", &canvas.transform());
   auto& sound = go.AddComponent<engine::AudioSource>();
+  // Played by each purchase (`ShopManager::Msg`), never as the map opens.
+  sound.SetPlayOnAwake(false);
   sound.SetClip(engine::AudioClip::Load("Sound/purchase"));
   go.AddComponent<FxSetter>();
   auto& clock = go.AddComponent<ClockManager>();

@@ -31,6 +31,7 @@
 #include "rewards/RouletteManager.h"
 #include "rewards/RouletterMarker.h"
 #include "scenes/MapScene.h"
+#include "shop/CamPointsManager.h"
 #include "shop/SelectionManager.h"
 
 namespace freekick {
@@ -207,6 +208,7 @@ TEST_F(MapSceneTest, TheCustomizationHintOpensTheScreenOverAFadedMapAndTheOfferB
   engine::GameObject* studio = world().Find("CustomizeStudio");
   ASSERT_TRUE(panels && selection && map);
   EXPECT_EQ(studio, nullptr) << "the studio shows only with the screen";
+  EXPECT_EQ(world().FindObjectOfType<CamPointsManager>(true), nullptr) << "built when the screen first opens";
   PanelManager::ShowCustomizeMsgPanel.Raise();
   ASSERT_TRUE(panels->customizeMsgPanel->activeSelf());
   Under(panels->customizeMsgPanel->transform(), "CustomizeMsgPanelOk")
@@ -223,6 +225,13 @@ TEST_F(MapSceneTest, TheCustomizationHintOpensTheScreenOverAFadedMapAndTheOfferB
   EXPECT_FALSE(selection->gameObject().activeInHierarchy());
   EXPECT_EQ(world().Find("CustomizeStudio"), nullptr);
   EXPECT_EQ(map->GetComponent<engine::CanvasGroup>()->alpha(), 1.0f);
+  // Opened again from the map's button, the screen shows the same studio.
+  Under(map->transform(), "CustomizeButton")->GetComponent<engine::Button>()->Click();
+  Step();
+  EXPECT_NE(world().Find("CustomizeStudio"), nullptr);
+  EXPECT_EQ(world().FindObjectsOfType<CamPointsManager>(true).size(), 1u);
+  Under(selection->transform(), "CustomizePanelClose")->GetComponent<engine::Button>()->Click();
+  Step();
 
   // Each offer button trades: the coins for hard coins one, on its panel.
   GuiManager::SetHardCoins(5);

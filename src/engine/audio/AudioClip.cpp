@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
+#include <algorithm>
+#include <fstream>
 #include <unordered_map>
 
 #include "engine/audio/WavHeader.h"
@@ -8,6 +10,28 @@
 #include "engine/platform/Files.h"
 
 namespace engine {
+namespace {
+
+// Enough for the chunks before the samples in the files we make.
+constexpr std::size_t kHeadBytes = 4096;
+
+// The samples are the backend's to read; only the chunks before them are read here, and the whole file
+// only when its format chunk comes later.
+std::optional<WavHeader> ReadHeader(const std::filesystem::path& file) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(file, ec);
+  if (ec) return std::nullopt;
+  std::string head(static_cast<std::size_t>(std::min<std::uintmax_t>(size, kHeadBytes)), '\0');
+  std::ifstream in(file, std::ios::binary);
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<std::size_t>(in.gcount()));
+  if (auto header = WavHeader::Parse(head, size)) return header;
+  if (head.size() == size) return std::nullopt;
+  const auto bytes = Files::Read(file);
+  return bytes ? WavHeader::Parse(*bytes) : std::nullopt;
+}
+
+}  // namespace
 
 AudioClip::AudioClip(std::string assetPath, std::filesystem::path file, float length, int frequency,
                      int channels)
@@ -19,6 +43,17 @@ AudioClip::AudioClip(std::string assetPath, std::filesystem::path file, float le
       channels_(channels) {}
 
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view assetPath) {
+  // Every button asks for its tap sound: a clip in use is found by its asset path, without looking
+  // for its file again (under the root it was found in).
+  struct Known {
+    std::weak_ptr<AudioClip> clip;
+    unsigned rootVersion = 0;
+  };
+  static std::unordered_map<std::string, Known> known;
+  Known& asked = known[std::string(assetPath)];
+  if (asked.rootVersion == Assets::rootVersion()) {
+    if (auto shared = asked.clip.lock()) return shared;
+  }
   const auto file = Assets::Resolve(assetPath, {".wav"});
   if (!file) {
     Log::Warningf("Audio clip not found: \"{}\"", assetPath);
@@ -26,18 +61,19 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view assetPath) {
   }
   static std::unordered_map<std::string, std::weak_ptr<AudioClip>> cache;
   const std::string key = file->string();
-  if (auto shared = cache[key].lock()) return shared;
-  const auto bytes = Files::Read(*file);
-  const auto header = bytes ? WavHeader::Parse(*bytes) : std::nullopt;
-  if (!header) {
-    Log::Warningf("Audio clip \"{}\" is not a readable WAV file", assetPath);
-    return nullptr;
+  auto shared = cache[key].lock();
+  if (!shared) {
+    const auto header = ReadHeader(*file);
+    if (!header) {
+      Log::Warningf("Audio clip \"{}\" is not a readable WAV file", assetPath);
+      return nullptr;
+    }
+    shared = std::make_shared<AudioClip>(std::string(assetPath), *file, static_cast<float>(header->seconds()),
+                                         static_cast<int>(header->sampleRate), header->channels);
+    cache[key] = shared;
   }
-  auto clip =
-      std::make_shared<AudioClip>(std::string(assetPath), *file, static_cast<float>(header->seconds()),
-                                  static_cast<int>(header->sampleRate), header->channels);
-  cache[key] = clip;
-  return clip;
+  asked = {shared, Assets::rootVersion()};
+  return shared;
 }
 
 std::shared_ptr<AudioClip> AudioClip::Silent(std::string name, float seconds) {

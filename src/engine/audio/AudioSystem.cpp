@@ -12,6 +12,7 @@ bool g_useMixer = false;
 
 void AudioSystem::UseMixerBackend(bool use) {
   g_useMixer = use;
+  if (use) MixerAudioBackend::LoadAhead();
 }
 
 AudioSystem::AudioSystem(World& world) : world_(world) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <future>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -70,10 +71,20 @@ const MixerLibrary& Mix() {
   return library;
 }
 
+// The worker that loads the library ahead; a process ending while it still runs waits for it here.
+std::future<void>& Loading() {
+  static std::future<void> loading;
+  return loading;
+}
+
 int MixVolume(float volume) {
   return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
 }
 }  // namespace
+
+void MixerAudioBackend::LoadAhead() {
+  if (!Loading().valid()) Loading() = std::async(std::launch::async, [] { Mix(); });
+}
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
   if (!Mix().error.empty()) {
@@ -98,6 +109,10 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
 
 MixerAudioBackend::~MixerAudioBackend() {
   Mix().HaltChannel(-1);
+  // A decode still running ends before the mixer closes; what it made goes with the rest.
+  for (auto& [file, pending] : decoding_) {
+    if (Mix_Chunk* chunk = pending.get().chunk) Mix().FreeChunk(chunk);
+  }
   for (auto& [file, chunk] : chunks_) {
     if (chunk) Mix().FreeChunk(chunk);
   }
@@ -105,21 +120,45 @@ MixerAudioBackend::~MixerAudioBackend() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+MixerAudioBackend::Decoded MixerAudioBackend::Decode(const std::string& file) {
+  Decoded decoded;
+  decoded.chunk = Mix().LoadWAV(file.c_str());
+  if (!decoded.chunk) {
+    decoded.error = Mix_GetError();
+    return decoded;
+  }
+  // Opened as 16-bit samples (MIX_DEFAULT_FORMAT), so the decoded buffer is read as such.
+  const std::span<const std::int16_t> samples(reinterpret_cast<const std::int16_t*>(decoded.chunk->abuf),
+                                              decoded.chunk->alen / sizeof(std::int16_t));
+  decoded.peak = MixHeadroom::Peak(samples);
+  return decoded;
+}
+
+void MixerAudioBackend::Prepare(const AudioClip& clip) {
+  if (clip.file().empty()) return;
+  std::string key = clip.file().string();
+  if (chunks_.contains(key) || decoding_.contains(key)) return;
+  // Decoding reads only the mixer's output format, fixed while it is open, so it needs no lock.
+  auto pending = std::async(std::launch::async, [key] { return Decode(key); });
+  decoding_.emplace(std::move(key), std::move(pending));
+}
+
 Mix_Chunk* MixerAudioBackend::Chunk(const AudioClip& clip) {
   if (clip.file().empty()) return nullptr;
   const std::string key = clip.file().string();
   auto it = chunks_.find(key);
   if (it != chunks_.end()) return it->second;
-  Mix_Chunk* chunk = Mix().LoadWAV(key.c_str());
-  if (!chunk) Log::Warningf("Audio clip \"{}\" cannot be decoded: {}", clip.assetPath(), Mix_GetError());
-  chunks_[key] = chunk;  // a failure is remembered too, so it is reported once
-  if (chunk) {
-    // Opened as 16-bit samples (MIX_DEFAULT_FORMAT), so the decoded buffer is read as such.
-    const std::span<const std::int16_t> samples(reinterpret_cast<const std::int16_t*>(chunk->abuf),
-                                                chunk->alen / sizeof(std::int16_t));
-    peaks_[chunk] = MixHeadroom::Peak(samples);
+  Decoded decoded;
+  if (auto pending = decoding_.find(key); pending != decoding_.end()) {
+    decoded = pending->second.get();
+    decoding_.erase(pending);
+  } else {
+    decoded = Decode(key);
   }
-  return chunk;
+  if (!decoded.chunk) Log::Warningf("Audio clip \"{}\" cannot be decoded: {}", clip.assetPath(), decoded.error);
+  chunks_[key] = decoded.chunk;  // a failure is remembered too, so it is reported once
+  if (decoded.chunk) peaks_[decoded.chunk] = decoded.peak;
+  return decoded.chunk;
 }
 
 int MixerAudioBackend::Channel(VoiceId voice) const {

@@ -1,5 +1,7 @@
 #include "engine/audio/WavHeader.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 std::uint32_t Le32(std::string_view b, size_t at) {
@@ -14,7 +16,7 @@ std::uint16_t Le16(std::string_view b, size_t at) {
 }
 }  // namespace
 
-std::optional<WavHeader> WavHeader::Parse(std::string_view bytes) {
+std::optional<WavHeader> WavHeader::Parse(std::string_view bytes, std::uint64_t fileBytes) {
   if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") return std::nullopt;
   WavHeader h;
   bool haveFormat = false;
@@ -33,7 +35,7 @@ std::optional<WavHeader> WavHeader::Parse(std::string_view bytes) {
       h.bitsPerSample = Le16(bytes, body + 14);
       haveFormat = true;
     } else if (id == "data") {
-      h.dataBytes = std::min<std::uint64_t>(length, bytes.size() - body);
+      h.dataBytes = std::min<std::uint64_t>(length, std::max<std::uint64_t>(fileBytes, bytes.size()) - body);
       haveData = true;
     }
     // Chunks are padded to an even length.

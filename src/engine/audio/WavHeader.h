@@ -18,7 +18,9 @@ struct WavHeader {
 
   double seconds() const { return static_cast<double>(dataBytes / blockAlign) / sampleRate; }
 
-  static std::optional<WavHeader> Parse(std::string_view bytes);
+  static std::optional<WavHeader> Parse(std::string_view bytes) { return Parse(bytes, bytes.size()); }
+  // From the first bytes of a file of `fileBytes`: the data chunk is measured against the whole file.
+  static std::optional<WavHeader> Parse(std::string_view bytes, std::uint64_t fileBytes);
 };
 
 }  // namespace engine

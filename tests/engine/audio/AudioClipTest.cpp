@@ -17,6 +17,18 @@ TEST_F(AudioClipTest, LoadedByAssetPath) {
   EXPECT_FLOAT_EQ(clip->length(), 0.75f);
   EXPECT_EQ(clip->file(), root() / "Sound" / "shoot.wav");
   EXPECT_EQ(AudioClip::Load("Sound/shoot"), clip) << "one clip per file while it is in use";
+  EXPECT_EQ(AudioClip::Load("Sound/shoot.wav"), clip);
+}
+
+// The header sits before more than the first few KiB when other chunks come first.
+TEST_F(AudioClipTest, AClipWhoseFormatComesLateIsStillMeasured) {
+  std::string wav = MakeWav(0.5);
+  // A 9000-byte "LIST" chunk before the format one.
+  wav.insert(12, std::string("LIST\x28\x23\0\0", 8) + std::string(9000, 'x'));
+  ASSERT_TRUE(Files::WriteAtomic(root() / "Sound" / "late.wav", wav));
+  auto clip = AudioClip::Load("Sound/late");
+  ASSERT_TRUE(clip);
+  EXPECT_FLOAT_EQ(clip->length(), 0.5f);
 }
 
 TEST_F(AudioClipTest, MissingOrBrokenClipIsNullAndLogged) {

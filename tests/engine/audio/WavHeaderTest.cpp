@@ -46,5 +46,17 @@ TEST(WavHeader, TruncatedDataCountsTheBytesPresent) {
   for (size_t n = 0; n < 200; ++n) WavHeader::Parse(good.substr(0, n));
 }
 
+TEST(WavHeader, TheFirstBytesOfAFileMeasureTheWholeFile) {
+  const std::string good = MakeWav(1.0);
+  auto h = WavHeader::Parse(good.substr(0, 64), good.size());
+  ASSERT_TRUE(h);
+  EXPECT_DOUBLE_EQ(h->seconds(), 1.0);
+  // A file cut short still counts only the samples it holds.
+  h = WavHeader::Parse(good.substr(0, 64), 44 + 8000);
+  ASSERT_TRUE(h);
+  EXPECT_DOUBLE_EQ(h->seconds(), 0.5);
+  EXPECT_FALSE(WavHeader::Parse(good.substr(0, 40), good.size())) << "the format chunk cut";
+}
+
 }  // namespace
 }  // namespace engine
