@@ -24,7 +24,9 @@ TEST_F(AudioClipTest, LoadedByAssetPath) {
 TEST_F(AudioClipTest, AClipWhoseFormatComesLateIsStillMeasured) {
   std::string wav = MakeWav(0.5);
   // A 9000-byte "LIST" chunk before the format one.
-  wav.insert(12, std::string("LIST\x28\x23\0\0", 8) + std::string(9000, 'x'));
+  std::string list("LIST\x28\x23\0\0", 8);
+  list.append(9000, 'x');
+  wav.insert(12, list);
   ASSERT_TRUE(Files::WriteAtomic(root() / "Sound" / "late.wav", wav));
   auto clip = AudioClip::Load("Sound/late");
   ASSERT_TRUE(clip);
