@@ -16,7 +16,7 @@ App::App(std::unique_ptr<PlatformBackend> backend) : backend_(std::move(backend)
   g_app = this;
   // In a window a save's fsyncs would land in the frame that made it (a win books three files and a
   // folder); headless runs keep every write synchronous, so their flush counts and results stay exact.
-  if (!backend_->headless()) {
+  if (!backend_->headless() && !Files::writeBehind()) {
     Files::SetWriteBehind(true);
     writesBehind_ = true;
   }
