@@ -56,7 +56,7 @@ class FileWriter {
   std::condition_variable work_;  // to the writer: a job, a release, or stop
   std::condition_variable done_;  // from the writer: a job finished
   std::deque<Job> queue_;
-  bool inFlight_ = false;  // the head is being carried out
+  bool inFlight_ = false;        // the head is being carried out
   size_t allowance_ = SIZE_MAX;  // jobs the writer may still start (a test's hold)
   bool stop_ = false;
   std::atomic<size_t> size_{0};  // lets a read skip the lock when nothing is queued

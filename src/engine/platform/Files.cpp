@@ -103,7 +103,9 @@ void DeferFolderSync(const fs::path& folder) {
   if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
 }
 
-fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
+fs::path FolderOf(const fs::path& path) {
+  return path.has_parent_path() ? path.parent_path() : fs::path(".");
+}
 
 // The temporary file, its flush and the rename; the folder's flush is the caller's.
 bool ReplaceFile(const fs::path& path, std::string_view bytes) {
