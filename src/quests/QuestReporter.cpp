@@ -32,6 +32,9 @@ bool Worn(const QuestInfo& quest) {
 
 // The two sources of quest progress: the goal detector's end-of-shot report and the targets' hits.
 void QuestReporter::OnEnable() {
+  // The quest records load with the scene, not in the frame of the first goal that asks for them
+  // (25 files read and parsed, about half a millisecond, where the goal's banner and sounds start).
+  QuestManager::quests();
   GoalDetermine::EventFinishShoot.Add(this, &QuestReporter::Goal);
   DianaScore::OnHitDiana.Add(this, &QuestReporter::HitDiana);
 }

@@ -12,9 +12,18 @@ namespace {
 App* g_app = nullptr;
 }
 
-App::App(std::unique_ptr<PlatformBackend> backend) : backend_(std::move(backend)), previous_(g_app) { g_app = this; }
+App::App(std::unique_ptr<PlatformBackend> backend) : backend_(std::move(backend)), previous_(g_app) {
+  g_app = this;
+  // In a window a save's fsyncs would land in the frame that made it (a win books three files and a
+  // folder); headless runs keep every write synchronous, so their flush counts and results stay exact.
+  if (!backend_->headless() && !Files::writeBehind()) {
+    Files::SetWriteBehind(true);
+    writesBehind_ = true;
+  }
+}
 
 App::~App() {
+  if (writesBehind_) Files::SetWriteBehind(false);
   if (g_app == this) g_app = previous_;
 }
 
@@ -24,6 +33,7 @@ bool App::RunFrame() {
   if (quit_) return false;
   if (!backend_->PollEvents()) {
     quit_ = true;
+    Files::Drain();
     return false;
   }
   const bool timed = reportOver_ > 0;
@@ -45,6 +55,7 @@ bool App::RunFrame() {
                  end - stepped, backend_->presentNote());
     }
   }
+  if (quit_) Files::Drain();
   return !quit_;
 }
 

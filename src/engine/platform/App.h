@@ -35,6 +35,7 @@ class App {
   std::unique_ptr<PlatformBackend> backend_;
   World world_;
   bool quit_ = false;
+  bool writesBehind_ = false;  // this app turned the write-behind on, so it turns it off
   double reportOver_ = 0;
   App* previous_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/FileWriter.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -69,7 +71,7 @@ bool IsTempName(std::string_view name) {
          AllOf(tail.substr(dash + 1), isdigit);
 }
 
-std::uint64_t g_flushes = 0;
+// The batch is the calling thread's (the frame's); only the writer's jobs run elsewhere.
 int g_batchDepth = 0;
 std::vector<fs::path>& BatchedFolders() {
   static std::vector<fs::path> folders;
@@ -81,8 +83,11 @@ std::vector<void (*)()>& BatchedWrites() {
   return writes;
 }
 
+// Counted by whichever thread flushes: the writer's, behind the frame.
+std::atomic<std::uint64_t> g_flushes{0};
+
 bool Flush(int fd) {
-  ++g_flushes;
+  g_flushes.fetch_add(1);
   return ::fsync(fd) == 0;
 }
 
@@ -93,17 +98,85 @@ void SyncFolderNow(const fs::path& folder) {
   ::close(dfd);
 }
 
-void SyncFolder(const fs::path& folder) {
-  if (g_batchDepth == 0) {
-    SyncFolderNow(folder);
-    return;
-  }
+void DeferFolderSync(const fs::path& folder) {
   auto& folders = BatchedFolders();
   if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
 }
+
+fs::path FolderOf(const fs::path& path) {
+  return path.has_parent_path() ? path.parent_path() : fs::path(".");
+}
+
+// The temporary file, its flush and the rename; the folder's flush is the caller's.
+bool ReplaceFile(const fs::path& path, std::string_view bytes) {
+  const fs::path folder = FolderOf(path);
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  // mkostemp creates the file with O_CREAT | O_EXCL: an existing name (a planted link included)
+  // makes it pick another instead of opening it.
+  std::string temp = (folder / TempTemplate(path.filename().string())).string();
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) {
+    Log::Errorf("Cannot write {}: {}", path.string(), std::strerror(errno));
+    return false;
+  }
+  const bool ok = WriteAll(fd, bytes) && Flush(fd);
+  const int savedErrno = errno;
+  ::close(fd);
+  if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
+    // Said once per file: a folder standing where a save belongs would otherwise fill the log. Only
+    // one thread writes at a time (the writer while it runs, else the caller), so the set is not shared.
+    static std::set<std::string> reported;
+    if (reported.insert(path.string()).second) {
+      Log::Errorf("Cannot write {}: {}", path.string(), std::strerror(ok ? errno : savedErrno));
+    }
+    fs::remove(temp, ec);
+    return false;
+  }
+  return true;
+}
+
+void RunJob(const FileWriter::Job& job) {
+  switch (job.kind) {
+    case FileWriter::Job::Kind::Write:
+      if (ReplaceFile(job.path, job.bytes) && job.syncFolder) SyncFolderNow(FolderOf(job.path));
+      break;
+    case FileWriter::Job::Kind::SyncFolder:
+      SyncFolderNow(job.path);
+      break;
+    case FileWriter::Job::Kind::Remove: {
+      std::error_code ec;
+      fs::remove(job.path, ec);
+      break;
+    }
+  }
+}
+
+void SyncFolder(const fs::path& folder) {
+  if (g_batchDepth == 0) {
+    SyncFolderNow(folder);
+  } else {
+    DeferFolderSync(folder);
+  }
+}
 }  // namespace
 
-std::uint64_t Files::flushCount() { return g_flushes; }
+std::uint64_t Files::flushCount() { return g_flushes.load(); }
+
+void Files::SetWriteBehind(bool on) {
+  if (on) {
+    FileWriter::Get().Start(&RunJob);
+  } else {
+    FileWriter::Get().Stop();
+  }
+}
+
+bool Files::writeBehind() { return FileWriter::Get().running(); }
+void Files::Drain() { FileWriter::Get().Drain(); }
+bool Files::Pending(const fs::path& path) { return FileWriter::Get().Newest(path).has_value(); }
+void Files::HoldWriter() { FileWriter::Get().Hold(); }
+void Files::ReleaseWriter(size_t jobs) { FileWriter::Get().Release(jobs); }
+size_t Files::queuedJobs() { return FileWriter::Get().queued(); }
 
 Files::Batch::Batch() { ++g_batchDepth; }
 
@@ -126,7 +199,14 @@ Files::Batch::~Batch() {
   --g_batchDepth;
   std::vector<fs::path> folders;
   folders.swap(BatchedFolders());
-  for (const fs::path& folder : folders) SyncFolderNow(folder);
+  FileWriter& writer = FileWriter::Get();
+  for (const fs::path& folder : folders) {
+    if (writer.running()) {
+      writer.Push({FileWriter::Job::Kind::SyncFolder, folder, {}, false});
+    } else {
+      SyncFolderNow(folder);
+    }
+  }
 }
 
 fs::path Files::DataDir() {
@@ -141,41 +221,34 @@ fs::path Files::DataDir() {
   return dir;
 }
 
-void Files::SetDataDir(fs::path dir) { Override() = std::move(dir); }
-void Files::ResetDataDir() { Override().reset(); }
+// The queued writes name their folder in full, but a folder given up may be deleted next (a scratch
+// folder is), and the writer would make it again.
+void Files::SetDataDir(fs::path dir) {
+  Drain();
+  Override() = std::move(dir);
+}
+void Files::ResetDataDir() {
+  Drain();
+  Override().reset();
+}
 
 bool Files::FitsFileNameLimit(std::string_view fileName) {
   return !fileName.empty() && TempTemplate(std::string(fileName)).size() <= kNameMax;
 }
 
 bool Files::WriteAtomic(const fs::path& path, std::string_view bytes) {
-  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   if (!FitsFileNameLimit(path.filename().string())) {
     Log::Errorf("Cannot write {}: the name is too long", path.string());
     return false;
   }
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  // mkostemp creates the file with O_CREAT | O_EXCL: an existing name (a planted link included)
-  // makes it pick another instead of opening it.
-  std::string temp = (folder / TempTemplate(path.filename().string())).string();
-  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) {
-    Log::Errorf("Cannot write {}: {}", path.string(), std::strerror(errno));
-    return false;
+  const fs::path folder = FolderOf(path);
+  if (FileWriter& writer = FileWriter::Get(); writer.running()) {
+    const bool batched = g_batchDepth > 0;
+    if (batched) DeferFolderSync(folder);
+    writer.Push({FileWriter::Job::Kind::Write, path, std::string(bytes), !batched});
+    return true;
   }
-  const bool ok = WriteAll(fd, bytes) && Flush(fd);
-  const int savedErrno = errno;
-  ::close(fd);
-  if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
-    // Said once per file: a folder standing where a save belongs would otherwise fill the log.
-    static std::set<std::string> reported;
-    if (reported.insert(path.string()).second) {
-      Log::Errorf("Cannot write {}: {}", path.string(), std::strerror(ok ? errno : savedErrno));
-    }
-    fs::remove(temp, ec);
-    return false;
-  }
+  if (!ReplaceFile(path, bytes)) return false;
   SyncFolder(folder);
   return true;
 }
@@ -186,6 +259,7 @@ bool Files::WriteIfChanged(const fs::path& path, std::string_view bytes) {
 }
 
 int Files::RemoveStaleTemps(const fs::path& folder) {
+  Drain();  // a temporary file being written now is not stale
   int removed = 0;
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(folder, ec)) {
@@ -200,6 +274,13 @@ int Files::RemoveStaleTemps(const fs::path& folder) {
 }
 
 std::optional<std::string> Files::Read(const fs::path& path, size_t maxBytes) {
+  if (auto queued = FileWriter::Get().Newest(path)) {
+    if (*queued && (*queued)->size() > maxBytes) {
+      Log::Warningf("{} is larger than {} bytes; not read", path.string(), maxBytes);
+      return std::nullopt;
+    }
+    return *queued;
+  }
   // Non-blocking, so a pipe planted under the name cannot hold the game at start-up.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return std::nullopt;
@@ -236,11 +317,17 @@ std::optional<std::string> Files::Read(const fs::path& path, size_t maxBytes) {
 }
 
 bool Files::Exists(const fs::path& path) {
+  if (auto queued = FileWriter::Get().Newest(path)) return queued->has_value();
   std::error_code ec;
   return fs::exists(path, ec);
 }
 
 bool Files::Remove(const fs::path& path) {
+  if (FileWriter& writer = FileWriter::Get(); writer.running()) {
+    const bool present = Exists(path);
+    writer.Push({FileWriter::Job::Kind::Remove, path, {}, false});
+    return present;
+  }
   std::error_code ec;
   return fs::remove(path, ec);
 }

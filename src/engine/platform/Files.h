@@ -42,10 +42,34 @@ class Files {
   // Flushes to the device (files and folders) since the process started.
   static std::uint64_t flushCount();
 
+  // Writes behind the frame (a window turns it on; headless runs and tests stay synchronous): a
+  // write hands its bytes to one writer thread and returns, and the writer replaces the files as
+  // above, one after another in the order they were asked for, so the disk always holds what the
+  // game wrote up to some point, never a newer value of one key beside an older value of a key
+  // written after it. Read, Exists and WriteIfChanged answer from the newest queued bytes of a path
+  // first; removals, stale-temp clean-ups and a change of data folder keep their place in the order.
+  // A failed write is logged by the writer; WriteAtomic has returned true by then.
+  //
+  // Durability: a synchronous write made its value survive a crash at the end of its ~1 ms frame;
+  // behind the frame it does so about 1 ms later, on another core: the same window, without holding
+  // the frame. Drain runs when the app quits or goes to the background, and at exit.
+  static void SetWriteBehind(bool on);  // off finishes the queue first
+  static bool writeBehind();
+  // Returns once everything queued so far is on disk and flushed.
+  static void Drain();
+  // Whether a write or removal of `path` is queued and not yet done.
+  static bool Pending(const std::filesystem::path& path);
+  // Tests: HoldWriter stops the writer before its next job; ReleaseWriter lets `jobs` more run and
+  // waits for them (Drain lifts the hold).
+  static void HoldWriter();
+  static void ReleaseWriter(size_t jobs);
+  static size_t queuedJobs();
+
   // Writes that belong together (the keys a won level books, a purchase, a claim). While a batch is
   // open each write still replaces its file atomically and flushes it, but the folders written in are
-  // flushed once, when the outermost batch closes, instead of after every file. A crash before that
-  // can lose the newest renames, never tear a value.
+  // flushed once, when the outermost batch closes, instead of after every file (behind the frame, the
+  // folder flushes are queued after the batch's files). A crash before that can lose the newest
+  // renames, never tear a value.
   class Batch {
    public:
     Batch();

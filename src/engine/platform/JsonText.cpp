@@ -50,6 +50,14 @@ std::optional<nlohmann::json> JsonText::Parse(std::string_view text, std::string
 }
 
 std::optional<nlohmann::json> JsonText::ReadDataObject(const std::filesystem::path& file, size_t maxBytes) {
+  // Bytes still queued behind the frame are what the file holds for any reader; they are the game's
+  // own, so there is nothing on disk to set aside.
+  if (Files::Pending(file)) {
+    const std::optional<std::string> text = Files::Read(file, maxBytes);
+    std::optional<nlohmann::json> parsed = text ? Parse(*text, file.string(), maxBytes) : std::nullopt;
+    if (parsed && parsed->is_object()) return parsed;
+    return std::nullopt;
+  }
   struct stat st {};
   if (::lstat(file.c_str(), &st) != 0) return std::nullopt;
   const std::string label = file.string();

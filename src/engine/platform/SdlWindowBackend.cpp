@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/App.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 
@@ -20,6 +21,24 @@ double Seconds(std::uint64_t ticks) {
   return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+// A phone may end an app in the background without a further word, so what the save store has queued
+// goes to disk while the system still waits for the answer to these. A watch runs as SDL raises the
+// event (on the thread that raises it), before the event loop would see it. SIGINT and SIGTERM arrive
+// as SDL_QUIT, and the app drains when it quits.
+int DrainOnLeaving(void*, SDL_Event* e) {
+  switch (e->type) {
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
+    case SDL_APP_TERMINATING:
+    case SDL_APP_LOWMEMORY:
+      Files::Drain();
+      break;
+    default:
+      break;
+  }
+  return 1;
+}
+
 }  // namespace
 
 SdlWindowBackend::SdlWindowBackend(WindowOptions options) : options_(std::move(options)) {}
@@ -29,7 +48,10 @@ SdlWindowBackend::~SdlWindowBackend() {
   presenter_.reset();
   if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
   if (window_) SDL_DestroyWindow(window_);
-  if (window_ || context_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  if (window_ || context_) {
+    SDL_DelEventWatch(&DrainOnLeaving, nullptr);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
 }
 
 bool SdlWindowBackend::CreateWindowAndContext(bool es, bool multisample) {
@@ -78,6 +100,7 @@ bool SdlWindowBackend::Open() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return false;
   }
+  SDL_AddEventWatch(&DrainOnLeaving, nullptr);
   if (options_.vsync && SDL_GL_SetSwapInterval(1) != 0) Log::Debugf("No vsync: {}", SDL_GetError());
   fullscreen_ = options_.fullscreen;
   Log::Infof("Window {}x{}, {} ({})", options_.width, options_.height,

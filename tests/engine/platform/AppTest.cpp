@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/TempDir.h"
 #include "engine/core/Log.h"
 #include "engine/platform/App.h"
+#include "engine/platform/Files.h"
 
 namespace {
 
@@ -32,6 +34,45 @@ TEST(AppTest, FramesOverTheLimitAreLoggedWithWhatPresentingThemDid) {
   app.ReportFramesOver(0);
   app.RunFrame();
   EXPECT_EQ(log.Count("ms of CPU"), 2u);
+}
+
+// A window as the app sees it: not headless, and closed when the test says so.
+class WindowLikeBackend : public engine::HeadlessBackend {
+ public:
+  explicit WindowLikeBackend(bool& closed) : closed_(closed) {}
+  bool headless() const override { return false; }
+  bool PollEvents() override { return !closed_; }
+
+ private:
+  bool& closed_;
+};
+
+// Only a window writes behind the frame, and closing it (as SDL_QUIT, SIGINT and SIGTERM do) puts
+// everything queued on disk before the loop ends.
+TEST(AppTest, AWindowWritesBehindTheFrameAndClosingItDrainsTheQueue) {
+  using engine::Files;
+  testing_support::TempDir dir;
+  Files::SetDataDir(dir.path());
+  const auto file = dir.path() / "coins.dat";
+  {
+    engine::App headless(std::make_unique<engine::HeadlessBackend>());
+    EXPECT_FALSE(Files::writeBehind());
+  }
+  bool closed = false;
+  {
+    engine::App app(std::make_unique<WindowLikeBackend>(closed));
+    EXPECT_TRUE(Files::writeBehind());
+    Files::HoldWriter();
+    ASSERT_TRUE(Files::WriteAtomic(file, "5"));
+    EXPECT_TRUE(app.RunFrame());
+    EXPECT_FALSE(std::filesystem::exists(file)) << "still queued while the writer is held";
+    closed = true;
+    EXPECT_FALSE(app.RunFrame());
+    EXPECT_EQ(Files::queuedJobs(), 0u);
+    EXPECT_TRUE(std::filesystem::exists(file));
+  }
+  EXPECT_FALSE(Files::writeBehind()) << "the app's end stops the writer";
+  Files::ResetDataDir();
 }
 
 }  // namespace

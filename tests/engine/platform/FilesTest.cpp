@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <random>
 #include <thread>
 
 #include "engine/TempDir.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 
@@ -198,4 +201,108 @@ TEST_F(FilesTest, ReadsAreCappedAndOnlyRegularFilesRead) {
   std::filesystem::create_directory(dir.path() / "folder.dat");
   EXPECT_FALSE(Files::Read(dir.path() / "folder.dat").has_value());
   EXPECT_FALSE(Files::Read("/dev/zero").has_value()) << "a device is not read until memory runs out";
+}
+
+// Behind the frame: the writer thread replaces the files; the tests hold it to see the queue.
+class WriteBehindTest : public FilesTest {
+ protected:
+  void SetUp() override {
+    FilesTest::SetUp();
+    Files::SetWriteBehind(true);
+    Files::HoldWriter();
+  }
+  void TearDown() override {
+    Files::SetWriteBehind(false);
+    FilesTest::TearDown();
+  }
+  static std::optional<std::string> OnDisk(const fs::path& file) {
+    std::ifstream in(file);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+};
+
+TEST_F(WriteBehindTest, ReadsSeeQueuedWritesAndRemovalsBeforeTheWriterRuns) {
+  const fs::path a = dir.path() / "a.dat", gone = dir.path() / "gone.dat";
+  { std::ofstream(gone) << "old"; }
+  const std::uint64_t before = Files::flushCount();
+  ASSERT_TRUE(Files::WriteIfChanged(a, "1"));
+  EXPECT_TRUE(Files::Remove(gone)) << "it was there";
+  Preferences::SetInt("LanguageSelected", 3);
+
+  EXPECT_EQ(Files::Read(a), "1");
+  EXPECT_TRUE(Files::Exists(a));
+  EXPECT_FALSE(Files::Read(a, 0).has_value()) << "the read cap holds for queued bytes too";
+  EXPECT_FALSE(Files::Read(gone).has_value());
+  EXPECT_FALSE(Files::Exists(gone));
+  const size_t queued = Files::queuedJobs();
+  ASSERT_TRUE(Files::WriteIfChanged(a, "1"));
+  EXPECT_EQ(Files::queuedJobs(), queued) << "compared with the queued bytes, so nothing is queued";
+  Preferences::Reload();  // reads the preferences file again, as a start would
+  EXPECT_EQ(Preferences::GetInt("LanguageSelected", 1), 3);
+  EXPECT_FALSE(OnDisk(a).has_value());
+  EXPECT_TRUE(OnDisk(gone).has_value());
+  EXPECT_EQ(Files::flushCount(), before) << "the writer is held";
+
+  Files::Drain();
+  EXPECT_EQ(Files::queuedJobs(), 0u);
+  EXPECT_EQ(OnDisk(a), "1");
+  EXPECT_FALSE(fs::exists(gone));
+  EXPECT_EQ(Files::flushCount() - before, 4u) << "two files, each with its folder flush";
+  EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"a.dat", "preferences.json"}))
+      << "no temporary file stays behind";
+}
+
+// The disk always holds a prefix of what was written: stepping the writer one job at a time shows
+// each state in turn. A write folds into the one before only when it is the same file and last.
+TEST_F(WriteBehindTest, TheDiskFollowsTheOrderOfTheWritesAcrossKeys) {
+  const fs::path a = dir.path() / "a.dat", b = dir.path() / "b.dat";
+  ASSERT_TRUE(Files::WriteAtomic(a, "1"));
+  ASSERT_TRUE(Files::WriteAtomic(b, "1"));
+  ASSERT_TRUE(Files::WriteAtomic(a, "2"));
+  EXPECT_EQ(Files::queuedJobs(), 3u) << "b lies between the two writes of a";
+  ASSERT_TRUE(Files::WriteAtomic(a, "3"));
+  EXPECT_EQ(Files::queuedJobs(), 3u) << "folded into the last write of a";
+
+  const struct {
+    std::optional<std::string> a, b;
+  } states[] = {{"1", std::nullopt}, {"1", "1"}, {"3", "1"}};
+  for (const auto& state : states) {
+    Files::ReleaseWriter(1);
+    EXPECT_EQ(OnDisk(a), state.a);
+    EXPECT_EQ(OnDisk(b), state.b);
+  }
+  EXPECT_EQ(Files::queuedJobs(), 0u);
+}
+
+TEST_F(WriteBehindTest, ABatchsFolderFlushIsQueuedAfterItsFiles) {
+  const fs::path a = dir.path() / "a.dat", b = dir.path() / "b.dat";
+  const std::uint64_t before = Files::flushCount();
+  {
+    const Files::Batch win;
+    ASSERT_TRUE(Files::WriteAtomic(a, "1"));
+    ASSERT_TRUE(Files::WriteAtomic(b, "1"));
+  }
+  EXPECT_EQ(Files::queuedJobs(), 3u) << "two files, then the folder";
+  Files::ReleaseWriter(2);
+  EXPECT_EQ(OnDisk(a), "1");
+  EXPECT_EQ(OnDisk(b), "1");
+  EXPECT_EQ(Files::flushCount() - before, 2u) << "the files only";
+  Files::ReleaseWriter(1);
+  EXPECT_EQ(Files::flushCount() - before, 3u) << "and then the folder, once";
+  EXPECT_EQ(Files::queuedJobs(), 0u);
+}
+
+TEST_F(WriteBehindTest, AFailedWriteIsLoggedAndLaterWritesGoOn) {
+  const fs::path blocked = dir.path() / "blocked.dat", next = dir.path() / "next.dat";
+  fs::create_directory(blocked);  // a folder standing where the file belongs
+  engine::LogCapture log;
+  EXPECT_TRUE(Files::WriteAtomic(blocked, "1")) << "queued; the writer finds out";
+  ASSERT_TRUE(Files::WriteAtomic(next, "2"));
+  Files::Drain();
+  EXPECT_TRUE(log.Contains("Cannot write " + blocked.string(), engine::LogLevel::Error));
+  EXPECT_EQ(OnDisk(next), "2");
+  EXPECT_TRUE(fs::is_directory(blocked));
+  EXPECT_FALSE(Files::Read(blocked).has_value()) << "the failed bytes are not served after the write";
+  EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"blocked.dat", "next.dat"}));
 }

@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/TempDir.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SdlWindowBackend.h"
@@ -127,6 +129,28 @@ TEST_F(WindowTest, ClosingTheWindowStopsThePolling) {
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
   EXPECT_FALSE(window.PollEvents());
+}
+
+// A phone may kill an app it has sent to the background without a further word: each of these
+// events puts what is queued on disk as SDL raises it, before the event loop would see it.
+TEST_F(WindowTest, LeavingTheForegroundPutsQueuedWritesOnDisk) {
+  testing_support::TempDir dir;
+  Files::SetWriteBehind(true);
+  int written = 0;
+  for (const Uint32 type : {SDL_APP_WILLENTERBACKGROUND, SDL_APP_DIDENTERBACKGROUND, SDL_APP_TERMINATING,
+                            SDL_APP_LOWMEMORY}) {
+    const auto file = dir.path() / ("v" + std::to_string(written++) + ".dat");
+    Files::HoldWriter();
+    ASSERT_TRUE(Files::WriteAtomic(file, "1"));
+    EXPECT_FALSE(std::filesystem::exists(file));
+    SDL_Event e{};
+    e.type = type;
+    SDL_PushEvent(&e);
+    EXPECT_EQ(Files::queuedJobs(), 0u) << "event " << type;
+    EXPECT_TRUE(std::filesystem::exists(file)) << "event " << type;
+  }
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // the terminating event is not this test's to act on
+  Files::SetWriteBehind(false);
 }
 
 }  // namespace
