@@ -14,6 +14,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/MixHeadroom.h"
 #include "engine/core/Log.h"
+#include "engine/core/Workers.h"
 
 namespace engine {
 namespace {
@@ -28,7 +29,8 @@ struct MixerLibrary {
   decltype(&Mix_HaltChannel) HaltChannel = nullptr;
   decltype(&Mix_FreeChunk) FreeChunk = nullptr;
   decltype(&Mix_CloseAudio) CloseAudio = nullptr;
-  decltype(&Mix_LoadWAV) LoadWAV = nullptr;
+  decltype(&Mix_QuickLoad_RAW) QuickLoadRaw = nullptr;
+  decltype(&Mix_QuerySpec) QuerySpec = nullptr;
   decltype(&Mix_Playing) Playing = nullptr;
   decltype(&Mix_Volume) Volume = nullptr;
   decltype(&Mix_PlayChannel) PlayChannel = nullptr;
@@ -56,7 +58,8 @@ struct MixerLibrary {
     bind(HaltChannel, "Mix_HaltChannel");
     bind(FreeChunk, "Mix_FreeChunk");
     bind(CloseAudio, "Mix_CloseAudio");
-    bind(LoadWAV, "Mix_LoadWAV");
+    bind(QuickLoadRaw, "Mix_QuickLoad_RAW");
+    bind(QuerySpec, "Mix_QuerySpec");
     bind(Playing, "Mix_Playing");
     bind(Volume, "Mix_Volume");
     bind(PlayChannel, "Mix_PlayChannel");
@@ -91,6 +94,8 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
   }
   std::unique_ptr<MixerAudioBackend> backend(new MixerAudioBackend());
   backend->channelOwners_.assign(static_cast<size_t>(Mix().AllocateChannels(kChannels)), 0);
+  DeviceFormat& device = backend->device_;
+  Mix().QuerySpec(&device.frequency, &device.format, &device.channels);
   Log::Infof("Audio through SDL_mixer ({} driver)",
              SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?");
   return backend;
@@ -98,28 +103,90 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
 
 MixerAudioBackend::~MixerAudioBackend() {
   Mix().HaltChannel(-1);
-  for (auto& [file, chunk] : chunks_) {
-    if (chunk) Mix().FreeChunk(chunk);
+  for (auto& [file, loaded] : chunks_) {
+    if (loaded.chunk) Mix().FreeChunk(loaded.chunk);
   }
   Mix().CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+MixerAudioBackend::Samples MixerAudioBackend::Decode(const std::string& file, DeviceFormat device) {
+  Samples out;
+  SDL_AudioSpec spec{};
+  Uint8* wav = nullptr;
+  Uint32 length = 0;
+  // SDL's WAV reader and converter touch no device and no shared state: safe on any thread.
+  if (!SDL_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1, &spec, &wav, &length)) {
+    out.error = SDL_GetError();
+    return out;
+  }
+  if (spec.format == device.format && spec.channels == device.channels && spec.freq == device.frequency) {
+    out.bytes.assign(wav, wav + length);
+  } else {
+    // As SDL_mixer converts a loaded WAV: whole frames only, in a buffer the converter may grow into.
+    SDL_AudioCVT convert{};
+    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, device.format,
+                          static_cast<Uint8>(device.channels), device.frequency) < 0) {
+      out.error = SDL_GetError();
+      SDL_FreeWAV(wav);
+      return out;
+    }
+    const Uint32 frameBytes = ((spec.format & 0xFF) / 8) * spec.channels;
+    convert.len = static_cast<int>(length & ~(frameBytes - 1));
+    out.bytes.assign(static_cast<size_t>(convert.len) * static_cast<size_t>(convert.len_mult), 0);
+    std::copy(wav, wav + convert.len, out.bytes.begin());
+    convert.buf = out.bytes.data();
+    if (SDL_ConvertAudio(&convert) < 0) {
+      out.error = SDL_GetError();
+      out.bytes.clear();
+    } else {
+      out.bytes.resize(static_cast<size_t>(convert.len_cvt));
+    }
+  }
+  SDL_FreeWAV(wav);
+  // Opened as 16-bit samples (MIX_DEFAULT_FORMAT), so the buffer is read as such.
+  out.peak = MixHeadroom::Peak(std::span<const std::int16_t>(
+      reinterpret_cast<const std::int16_t*>(out.bytes.data()), out.bytes.size() / sizeof(std::int16_t)));
+  return out;
+}
+
+void MixerAudioBackend::Prepare(const AudioClip& clip) {
+  if (clip.file().empty()) return;
+  std::string key = clip.file().string();
+  if (chunks_.count(key) || decoding_.count(key)) return;
+  auto job = std::make_shared<std::packaged_task<Samples()>>(
+      [file = key, device = device_] { return Decode(file, device); });
+  decoding_.emplace(std::move(key), job->get_future());
+  Workers::Shared().Submit([job] { (*job)(); });
 }
 
 Mix_Chunk* MixerAudioBackend::Chunk(const AudioClip& clip) {
   if (clip.file().empty()) return nullptr;
   const std::string key = clip.file().string();
   auto it = chunks_.find(key);
-  if (it != chunks_.end()) return it->second;
-  Mix_Chunk* chunk = Mix().LoadWAV(key.c_str());
-  if (!chunk) Log::Warningf("Audio clip \"{}\" cannot be decoded: {}", clip.assetPath(), Mix_GetError());
-  chunks_[key] = chunk;  // a failure is remembered too, so it is reported once
-  if (chunk) {
-    // Opened as 16-bit samples (MIX_DEFAULT_FORMAT), so the decoded buffer is read as such.
-    const std::span<const std::int16_t> samples(reinterpret_cast<const std::int16_t*>(chunk->abuf),
-                                                chunk->alen / sizeof(std::int16_t));
-    peaks_[chunk] = MixHeadroom::Peak(samples);
+  if (it != chunks_.end()) return it->second.chunk;
+  Samples samples;
+  if (auto pending = decoding_.find(key); pending != decoding_.end()) {
+    samples = pending->second.get();  // a wait only if the workers have not finished it
+    decoding_.erase(pending);
+  } else {
+    samples = Decode(key, device_);
   }
-  return chunk;
+  // A failure is remembered too, so it is reported once.
+  Loaded& loaded = chunks_[key];
+  if (!samples.error.empty() || samples.bytes.empty()) {
+    Log::Warningf("Audio clip \"{}\" cannot be decoded: {}", clip.assetPath(),
+                  samples.error.empty() ? "no samples" : samples.error);
+    return nullptr;
+  }
+  loaded.samples = std::move(samples.bytes);
+  loaded.chunk = Mix().QuickLoadRaw(loaded.samples.data(), static_cast<Uint32>(loaded.samples.size()));
+  if (!loaded.chunk) {
+    Log::Warningf("Audio clip \"{}\" cannot be played: {}", clip.assetPath(), Mix_GetError());
+    return nullptr;
+  }
+  peaks_[loaded.chunk] = samples.peak;
+  return loaded.chunk;
 }
 
 int MixerAudioBackend::Channel(VoiceId voice) const {

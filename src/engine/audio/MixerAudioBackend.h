@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -11,7 +13,9 @@ struct Mix_Chunk;
 
 namespace engine {
 
-// Sound through SDL_mixer: one mixer channel per voice, each clip decoded once on first play.
+// Sound through SDL_mixer: one mixer channel per voice, each clip decoded once, on first play or,
+// when prepared ahead, on the worker threads (read and converted to the device's format there; the
+// mixer itself is called on the main thread only).
 // SDL_AUDIODRIVER=dummy gives a working mixer without a sound device. The voices sounding together share
 // the headroom of full scale (MixHeadroom), so the mix never clips.
 class MixerAudioBackend : public AudioBackend {
@@ -26,7 +30,22 @@ class MixerAudioBackend : public AudioBackend {
   void Pause(VoiceId voice) override;
   void Resume(VoiceId voice) override;
   void SetVolume(VoiceId voice, float volume) override;
-  void Prepare(const AudioClip& clip) override { Chunk(clip); }
+  // Starts decoding the clip on the worker threads; its first Start waits for what is left.
+  void Prepare(const AudioClip& clip) override;
+
+  // What the device plays: the format the mixer opened with.
+  struct DeviceFormat {
+    int frequency = 0;
+    std::uint16_t format = 0;
+    int channels = 0;
+  };
+  // A clip's samples in the device's format, as SDL_mixer's own loader makes them for a WAV file.
+  struct Samples {
+    std::vector<std::uint8_t> bytes;
+    float peak = 0;
+    std::string error;  // why it could not be decoded; empty when it was
+  };
+  static Samples Decode(const std::string& file, DeviceFormat device);
 
  private:
   MixerAudioBackend() = default;
@@ -43,7 +62,14 @@ class MixerAudioBackend : public AudioBackend {
     float peak = 1;
   };
 
-  std::unordered_map<std::string, Mix_Chunk*> chunks_;
+  struct Loaded {
+    Mix_Chunk* chunk = nullptr;  // null when the clip did not decode
+    std::vector<std::uint8_t> samples;  // the chunk's buffer, which the mixer does not own
+  };
+
+  DeviceFormat device_;
+  std::unordered_map<std::string, Loaded> chunks_;
+  std::unordered_map<std::string, std::future<Samples>> decoding_;
   std::unordered_map<Mix_Chunk*, float> peaks_;
   std::unordered_map<VoiceId, Voice> voices_;
   std::vector<VoiceId> channelOwners_;
