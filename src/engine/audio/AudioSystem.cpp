@@ -11,6 +11,7 @@ bool g_useMixer = false;
 }
 
 void AudioSystem::UseMixerBackend(bool use) {
+  if (use && !g_useMixer) MixerAudioBackend::LoadLibraryAhead();
   g_useMixer = use;
 }
 

@@ -34,7 +34,8 @@ class AudioSystem : public WorldSystem {
   explicit AudioSystem(World& world);
   ~AudioSystem() override;
 
-  // Chooses the backend of audio systems made from now on.
+  // Chooses the backend of audio systems made from now on; choosing the mixer starts loading its
+  // library on a worker thread.
   static void UseMixerBackend(bool use = true);
 
   const char* backendName() const { return backend_->name(); }

@@ -78,6 +78,12 @@ int MixVolume(float volume) {
 }
 }  // namespace
 
+void MixerAudioBackend::LoadLibraryAhead() {
+  // The library's loading is most of opening the mixer (about 8 ms); the first Open waits for what
+  // is left of it. Opening the device stays on the main thread.
+  Workers::Shared().Submit([] { Mix(); });
+}
+
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
   if (!Mix().error.empty()) {
     Log::Warningf("No audio: {}", Mix().error);

@@ -22,6 +22,8 @@ class MixerAudioBackend : public AudioBackend {
  public:
   // nullptr (and a log line) when no audio device can be opened.
   static std::unique_ptr<MixerAudioBackend> Open();
+  // Starts loading SDL_mixer's library on a worker thread, ahead of the first Open.
+  static void LoadLibraryAhead();
   ~MixerAudioBackend() override;
 
   const char* name() const override { return "SDL_mixer"; }

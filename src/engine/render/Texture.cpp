@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 
@@ -122,7 +123,6 @@ struct Texture::Decoding {
   std::mutex mutex;
   std::condition_variable done;
   bool finished = false;
-  std::string encoded;
   std::vector<std::uint8_t> rgba;
   int width = 0, height = 0;
   std::string failure;
@@ -136,26 +136,47 @@ const std::vector<std::uint8_t>& Texture::pixels() const {
 
 void Texture::StartDecoding() const {
   if (encoded_.empty() || decoding_) return;
-  auto job = std::make_shared<Decoding>();
-  job->encoded = std::move(encoded_);
+  std::string encoded = std::move(encoded_);
   encoded_.clear();
+  StartJob([encoded = std::move(encoded)](int& w, int& h) {
+    std::vector<std::uint8_t> rgba = DecodePixels(encoded, w, h);
+    const char* failure = rgba.empty() ? stbi_failure_reason() : "";
+    return std::make_pair(std::move(rgba), failure);
+  });
+}
+
+void Texture::StartJob(std::function<std::pair<std::vector<std::uint8_t>, const char*>(int&, int&)> make) const {
+  auto job = std::make_shared<Decoding>();
   decoding_ = job;
   // The job owns what it reads and writes: the texture may be gone before it runs.
-  Workers::Shared().Submit([job] {
+  Workers::Shared().Submit([job, make = std::move(make)] {
     int w = 0, h = 0;
-    std::vector<std::uint8_t> rgba = DecodePixels(job->encoded, w, h);
-    const char* failure = rgba.empty() ? stbi_failure_reason() : nullptr;
+    auto [rgba, failure] = make(w, h);
     {
       const std::lock_guard lock(job->mutex);
       job->rgba = std::move(rgba);
       job->width = w;
       job->height = h;
       job->failure = failure ? failure : "";
-      job->encoded = std::string();
       job->finished = true;
     }
     job->done.notify_all();
   });
+}
+
+std::shared_ptr<Texture> Texture::MadeAhead(int width, int height, std::function<std::vector<std::uint8_t>()> make,
+                                            std::string name) {
+  if (!RenderSystem::presenting()) return FromPixels(width, height, make(), std::move(name));
+  auto t = std::make_shared<Texture>();
+  t->width_ = width;
+  t->height_ = height;
+  t->name_ = std::move(name);
+  t->StartJob([width, height, make = std::move(make)](int& w, int& h) {
+    w = width;
+    h = height;
+    return std::make_pair(make(), "");
+  });
+  return t;
 }
 
 void Texture::FinishDecoding() const {
