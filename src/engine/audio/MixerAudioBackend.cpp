@@ -118,29 +118,29 @@ MixerAudioBackend::~MixerAudioBackend() {
 
 MixerAudioBackend::Samples MixerAudioBackend::Decode(const std::string& file, DeviceFormat device) {
   Samples out;
-  SDL_AudioSpec spec{};
-  Uint8* wav = nullptr;
+  SDL_AudioSpec wav{};
+  Uint8* samples = nullptr;
   Uint32 length = 0;
   // SDL's WAV reader and converter touch no device and no shared state: safe on any thread.
-  if (!SDL_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1, &spec, &wav, &length)) {
+  if (!SDL_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1, &wav, &samples, &length)) {
     out.error = SDL_GetError();
     return out;
   }
-  if (spec.format == device.format && spec.channels == device.channels && spec.freq == device.frequency) {
-    out.bytes.assign(wav, wav + length);
+  if (wav.format == device.format && wav.channels == device.channels && wav.freq == device.frequency) {
+    out.bytes.assign(samples, samples + length);
   } else {
     // As SDL_mixer converts a loaded WAV: whole frames only, in a buffer the converter may grow into.
     SDL_AudioCVT convert{};
-    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, device.format,
+    if (SDL_BuildAudioCVT(&convert, wav.format, wav.channels, wav.freq, device.format,
                           static_cast<Uint8>(device.channels), device.frequency) < 0) {
       out.error = SDL_GetError();
-      SDL_FreeWAV(wav);
+      SDL_FreeWAV(samples);
       return out;
     }
-    const Uint32 frameBytes = ((spec.format & 0xFF) / 8) * spec.channels;
+    const Uint32 frameBytes = ((wav.format & 0xFF) / 8) * wav.channels;
     convert.len = static_cast<int>(length & ~(frameBytes - 1));
     out.bytes.assign(static_cast<size_t>(convert.len) * static_cast<size_t>(convert.len_mult), 0);
-    std::copy(wav, wav + convert.len, out.bytes.begin());
+    std::copy(samples, samples + convert.len, out.bytes.begin());
     convert.buf = out.bytes.data();
     if (SDL_ConvertAudio(&convert) < 0) {
       out.error = SDL_GetError();
@@ -149,7 +149,7 @@ MixerAudioBackend::Samples MixerAudioBackend::Decode(const std::string& file, De
       out.bytes.resize(static_cast<size_t>(convert.len_cvt));
     }
   }
-  SDL_FreeWAV(wav);
+  SDL_FreeWAV(samples);
   // Opened as 16-bit samples (MIX_DEFAULT_FORMAT), so the buffer is read as such.
   out.peak = MixHeadroom::Peak(std::span<const std::int16_t>(
       reinterpret_cast<const std::int16_t*>(out.bytes.data()), out.bytes.size() / sizeof(std::int16_t)));
