@@ -4,7 +4,6 @@
 #include "core/MusicSetter.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -51,10 +50,8 @@ LevelInfo* EndlessLevel() {
 void Music(engine::World& world) {
   engine::GameObject& music = world.CreateGameObject("MapMusic");
   auto& source = music.AddComponent<engine::AudioSource>();
-  const auto clip = engine::AudioClip::Load("Sound/BG_Football_Menu");
-  // It starts as the map wakes, at the end of this frame: decoded meanwhile, on another thread.
-  if (clip) world.System<engine::AudioSystem>().Prepare(*clip);
-  source.SetClip(clip);
+  // Setting the clip has it decoded on a worker meanwhile; it starts as the map wakes.
+  source.SetClip(engine::AudioClip::Load("Sound/BG_Football_Menu"));
   source.SetLoop(true);
   source.SetVolume(0.6f);
   music.AddComponent<MusicSetter>();

@@ -37,6 +37,12 @@ AudioSource::Voice AudioSource::StartVoice(std::shared_ptr<AudioClip> clip, bool
   return v;
 }
 
+void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
+  clip_ = std::move(clip);
+  AudioSystem* audio = system();
+  if (clip_ && audio) audio->Prepare(*clip_);
+}
+
 void AudioSource::Play() {
   if (!clip_) {
     Log::Warningf("AudioSource on \"{}\" has no clip to play", name());

@@ -18,7 +18,8 @@ class AudioSystem;
 class AudioSource : public Component {
  public:
   std::shared_ptr<AudioClip> clip() const { return clip_; }
-  void SetClip(std::shared_ptr<AudioClip> clip) { clip_ = std::move(clip); }
+  // The clip is prepared for the backend now (a window's mixer decodes it on its worker threads).
+  void SetClip(std::shared_ptr<AudioClip> clip);
 
   // Plays the clip from its start (restarting it if it was playing).
   void Play();

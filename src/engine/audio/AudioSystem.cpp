@@ -11,8 +11,8 @@ bool g_useMixer = false;
 }
 
 void AudioSystem::UseMixerBackend(bool use) {
+  if (use && !g_useMixer) MixerAudioBackend::LoadLibraryAhead();
   g_useMixer = use;
-  if (use) MixerAudioBackend::LoadAhead();
 }
 
 AudioSystem::AudioSystem(World& world) : world_(world) {

@@ -34,7 +34,8 @@ class AudioSystem : public WorldSystem {
   explicit AudioSystem(World& world);
   ~AudioSystem() override;
 
-  // Chooses the backend of audio systems made from now on; the mixer starts loading at once.
+  // Chooses the backend of audio systems made from now on; choosing the mixer starts loading its
+  // library on a worker thread.
   static void UseMixerBackend(bool use = true);
 
   const char* backendName() const { return backend_->name(); }
@@ -53,8 +54,7 @@ class AudioSystem : public WorldSystem {
   void Pause(VoiceId voice) { backend_->Pause(voice); }
   void Resume(VoiceId voice) { backend_->Resume(voice); }
   void SetVolume(VoiceId voice, float volume) { backend_->SetVolume(voice, volume); }
-  // Has a clip decoded ahead (by the mixer, on a worker thread) that would otherwise be decoded in the
-  // frame it first plays.
+  // Decodes a clip now (with a scene) that would otherwise be decoded in the frame it first plays.
   void Prepare(const AudioClip& clip) { backend_->Prepare(clip); }
 
  private:

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <future>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -15,6 +14,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/MixHeadroom.h"
 #include "engine/core/Log.h"
+#include "engine/core/Workers.h"
 
 namespace engine {
 namespace {
@@ -29,7 +29,8 @@ struct MixerLibrary {
   decltype(&Mix_HaltChannel) HaltChannel = nullptr;
   decltype(&Mix_FreeChunk) FreeChunk = nullptr;
   decltype(&Mix_CloseAudio) CloseAudio = nullptr;
-  decltype(&Mix_LoadWAV) LoadWAV = nullptr;
+  decltype(&Mix_QuickLoad_RAW) QuickLoadRaw = nullptr;
+  decltype(&Mix_QuerySpec) QuerySpec = nullptr;
   decltype(&Mix_Playing) Playing = nullptr;
   decltype(&Mix_Volume) Volume = nullptr;
   decltype(&Mix_PlayChannel) PlayChannel = nullptr;
@@ -57,7 +58,8 @@ struct MixerLibrary {
     bind(HaltChannel, "Mix_HaltChannel");
     bind(FreeChunk, "Mix_FreeChunk");
     bind(CloseAudio, "Mix_CloseAudio");
-    bind(LoadWAV, "Mix_LoadWAV");
+    bind(QuickLoadRaw, "Mix_QuickLoad_RAW");
+    bind(QuerySpec, "Mix_QuerySpec");
     bind(Playing, "Mix_Playing");
     bind(Volume, "Mix_Volume");
     bind(PlayChannel, "Mix_PlayChannel");
@@ -71,19 +73,15 @@ const MixerLibrary& Mix() {
   return library;
 }
 
-// The worker that loads the library ahead; a process ending while it still runs waits for it here.
-std::future<void>& Loading() {
-  static std::future<void> loading;
-  return loading;
-}
-
 int MixVolume(float volume) {
   return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
 }
 }  // namespace
 
-void MixerAudioBackend::LoadAhead() {
-  if (!Loading().valid()) Loading() = std::async(std::launch::async, [] { Mix(); });
+void MixerAudioBackend::LoadLibraryAhead() {
+  // The library's loading is most of opening the mixer (about 8 ms); the first Open waits for what
+  // is left of it. Opening the device stays on the main thread.
+  Workers::Shared().Submit([] { Mix(); });
 }
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
@@ -102,6 +100,8 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
   }
   std::unique_ptr<MixerAudioBackend> backend(new MixerAudioBackend());
   backend->channelOwners_.assign(static_cast<size_t>(Mix().AllocateChannels(kChannels)), 0);
+  DeviceFormat& device = backend->device_;
+  Mix().QuerySpec(&device.frequency, &device.format, &device.channels);
   Log::Infof("Audio through SDL_mixer ({} driver)",
              SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?");
   return backend;
@@ -109,56 +109,90 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
 
 MixerAudioBackend::~MixerAudioBackend() {
   Mix().HaltChannel(-1);
-  // A decode still running ends before the mixer closes; what it made goes with the rest.
-  for (auto& [file, pending] : decoding_) {
-    if (Mix_Chunk* chunk = pending.get().chunk) Mix().FreeChunk(chunk);
-  }
-  for (auto& [file, chunk] : chunks_) {
-    if (chunk) Mix().FreeChunk(chunk);
+  for (auto& [file, loaded] : chunks_) {
+    if (loaded.chunk) Mix().FreeChunk(loaded.chunk);
   }
   Mix().CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-MixerAudioBackend::Decoded MixerAudioBackend::Decode(const std::string& file) {
-  Decoded decoded;
-  decoded.chunk = Mix().LoadWAV(file.c_str());
-  if (!decoded.chunk) {
-    decoded.error = Mix_GetError();
-    return decoded;
+MixerAudioBackend::Samples MixerAudioBackend::Decode(const std::string& file, DeviceFormat device) {
+  Samples out;
+  SDL_AudioSpec wav{};
+  Uint8* samples = nullptr;
+  Uint32 length = 0;
+  // SDL's WAV reader and converter touch no device and no shared state: safe on any thread.
+  if (!SDL_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1, &wav, &samples, &length)) {
+    out.error = SDL_GetError();
+    return out;
   }
-  // Opened as 16-bit samples (MIX_DEFAULT_FORMAT), so the decoded buffer is read as such.
-  const std::span<const std::int16_t> samples(reinterpret_cast<const std::int16_t*>(decoded.chunk->abuf),
-                                              decoded.chunk->alen / sizeof(std::int16_t));
-  decoded.peak = MixHeadroom::Peak(samples);
-  return decoded;
+  if (wav.format == device.format && wav.channels == device.channels && wav.freq == device.frequency) {
+    out.bytes.assign(samples, samples + length);
+  } else {
+    // As SDL_mixer converts a loaded WAV: whole frames only, in a buffer the converter may grow into.
+    SDL_AudioCVT convert{};
+    if (SDL_BuildAudioCVT(&convert, wav.format, wav.channels, wav.freq, device.format,
+                          static_cast<Uint8>(device.channels), device.frequency) < 0) {
+      out.error = SDL_GetError();
+      SDL_FreeWAV(samples);
+      return out;
+    }
+    const Uint32 frameBytes = ((wav.format & 0xFF) / 8) * wav.channels;
+    convert.len = static_cast<int>(length & ~(frameBytes - 1));
+    out.bytes.assign(static_cast<size_t>(convert.len) * static_cast<size_t>(convert.len_mult), 0);
+    std::copy(samples, samples + convert.len, out.bytes.begin());
+    convert.buf = out.bytes.data();
+    if (SDL_ConvertAudio(&convert) < 0) {
+      out.error = SDL_GetError();
+      out.bytes.clear();
+    } else {
+      out.bytes.resize(static_cast<size_t>(convert.len_cvt));
+    }
+  }
+  SDL_FreeWAV(samples);
+  // Opened as 16-bit samples (MIX_DEFAULT_FORMAT), so the buffer is read as such.
+  out.peak = MixHeadroom::Peak(std::span<const std::int16_t>(
+      reinterpret_cast<const std::int16_t*>(out.bytes.data()), out.bytes.size() / sizeof(std::int16_t)));
+  return out;
 }
 
 void MixerAudioBackend::Prepare(const AudioClip& clip) {
   if (clip.file().empty()) return;
   std::string key = clip.file().string();
-  if (chunks_.contains(key) || decoding_.contains(key)) return;
-  // Decoding reads only the mixer's output format, fixed while it is open, so it needs no lock.
-  auto pending = std::async(std::launch::async, [key] { return Decode(key); });
-  decoding_.emplace(std::move(key), std::move(pending));
+  if (chunks_.count(key) || decoding_.count(key)) return;
+  auto job = std::make_shared<std::packaged_task<Samples()>>(
+      [file = key, device = device_] { return Decode(file, device); });
+  decoding_.emplace(std::move(key), job->get_future());
+  Workers::Shared().Submit([job] { (*job)(); });
 }
 
 Mix_Chunk* MixerAudioBackend::Chunk(const AudioClip& clip) {
   if (clip.file().empty()) return nullptr;
   const std::string key = clip.file().string();
   auto it = chunks_.find(key);
-  if (it != chunks_.end()) return it->second;
-  Decoded decoded;
+  if (it != chunks_.end()) return it->second.chunk;
+  Samples samples;
   if (auto pending = decoding_.find(key); pending != decoding_.end()) {
-    decoded = pending->second.get();
+    samples = pending->second.get();  // a wait only if the workers have not finished it
     decoding_.erase(pending);
   } else {
-    decoded = Decode(key);
+    samples = Decode(key, device_);
   }
-  if (!decoded.chunk) Log::Warningf("Audio clip \"{}\" cannot be decoded: {}", clip.assetPath(), decoded.error);
-  chunks_[key] = decoded.chunk;  // a failure is remembered too, so it is reported once
-  if (decoded.chunk) peaks_[decoded.chunk] = decoded.peak;
-  return decoded.chunk;
+  // A failure is remembered too, so it is reported once.
+  Loaded& loaded = chunks_[key];
+  if (!samples.error.empty() || samples.bytes.empty()) {
+    Log::Warningf("Audio clip \"{}\" cannot be decoded: {}", clip.assetPath(),
+                  samples.error.empty() ? "no samples" : samples.error);
+    return nullptr;
+  }
+  loaded.samples = std::move(samples.bytes);
+  loaded.chunk = Mix().QuickLoadRaw(loaded.samples.data(), static_cast<Uint32>(loaded.samples.size()));
+  if (!loaded.chunk) {
+    Log::Warningf("Audio clip \"{}\" cannot be played: {}", clip.assetPath(), Mix_GetError());
+    return nullptr;
+  }
+  peaks_[loaded.chunk] = samples.peak;
+  return loaded.chunk;
 }
 
 int MixerAudioBackend::Channel(VoiceId voice) const {

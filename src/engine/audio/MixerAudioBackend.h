@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <future>
 #include <memory>
 #include <string>
@@ -12,17 +13,17 @@ struct Mix_Chunk;
 
 namespace engine {
 
-// Sound through SDL_mixer: one mixer channel per voice, each clip decoded once, on first play or, when
-// prepared, on a worker thread.
+// Sound through SDL_mixer: one mixer channel per voice, each clip decoded once, on first play or,
+// when prepared ahead, on the worker threads (read and converted to the device's format there; the
+// mixer itself is called on the main thread only).
 // SDL_AUDIODRIVER=dummy gives a working mixer without a sound device. The voices sounding together share
 // the headroom of full scale (MixHeadroom), so the mix never clips.
 class MixerAudioBackend : public AudioBackend {
  public:
-  // Starts loading SDL_mixer on a worker thread, so the first sound does not wait the milliseconds of
-  // its loading; Open waits for what is left of it.
-  static void LoadAhead();
   // nullptr (and a log line) when no audio device can be opened.
   static std::unique_ptr<MixerAudioBackend> Open();
+  // Starts loading SDL_mixer's library on a worker thread, ahead of the first Open.
+  static void LoadLibraryAhead();
   ~MixerAudioBackend() override;
 
   const char* name() const override { return "SDL_mixer"; }
@@ -31,18 +32,25 @@ class MixerAudioBackend : public AudioBackend {
   void Pause(VoiceId voice) override;
   void Resume(VoiceId voice) override;
   void SetVolume(VoiceId voice, float volume) override;
-  // Decodes the clip on a worker thread; its first Start waits for what is left of that.
+  // Starts decoding the clip on the worker threads; its first Start waits for what is left.
   void Prepare(const AudioClip& clip) override;
 
- private:
-  struct Decoded {
-    Mix_Chunk* chunk = nullptr;
-    float peak = 1;     // the loudest sample, full scale 1
-    std::string error;  // why there is no chunk
+  // What the device plays: the format the mixer opened with.
+  struct DeviceFormat {
+    int frequency = 0;
+    std::uint16_t format = 0;
+    int channels = 0;
   };
+  // A clip's samples in the device's format, as SDL_mixer's own loader makes them for a WAV file.
+  struct Samples {
+    std::vector<std::uint8_t> bytes;
+    float peak = 0;
+    std::string error;  // why it could not be decoded; empty when it was
+  };
+  static Samples Decode(const std::string& file, DeviceFormat device);
 
+ private:
   MixerAudioBackend() = default;
-  static Decoded Decode(const std::string& file);
   Mix_Chunk* Chunk(const AudioClip& clip);
   // The mixer channel still playing this voice, or -1 (it ended and the channel may serve another).
   int Channel(VoiceId voice) const;
@@ -56,8 +64,14 @@ class MixerAudioBackend : public AudioBackend {
     float peak = 1;
   };
 
-  std::unordered_map<std::string, Mix_Chunk*> chunks_;
-  std::unordered_map<std::string, std::future<Decoded>> decoding_;  // by file, until first started
+  struct Loaded {
+    Mix_Chunk* chunk = nullptr;  // null when the clip did not decode
+    std::vector<std::uint8_t> samples;  // the chunk's buffer, which the mixer does not own
+  };
+
+  DeviceFormat device_;
+  std::unordered_map<std::string, Loaded> chunks_;
+  std::unordered_map<std::string, std::future<Samples>> decoding_;
   std::unordered_map<Mix_Chunk*, float> peaks_;
   std::unordered_map<VoiceId, Voice> voices_;
   std::vector<VoiceId> channelOwners_;

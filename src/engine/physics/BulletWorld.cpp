@@ -49,10 +49,18 @@ bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* wr
   return true;
 }
 
+constexpr int kPooledManifolds = 256;
+
 }  // namespace
 
 BulletWorld::BulletWorld(PairPredicate allows) {
-  configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
+  // Bullet's pools hold 4096 contact manifolds and pair algorithms by default, written through as
+  // they are made (4 MiB, 1.5-2 ms of page faults in the frame that first needs physics). A free
+  // kick's few bodies use a few dozen; past the pool Bullet allocates one by one, with the same results.
+  btDefaultCollisionConstructionInfo pools;
+  pools.m_defaultMaxPersistentManifoldPoolSize = kPooledManifolds;
+  pools.m_defaultMaxCollisionAlgorithmPoolSize = kPooledManifolds;
+  configuration_ = std::make_unique<btDefaultCollisionConfiguration>(pools);
   dispatcher_ = std::make_unique<FilteringDispatcher>(configuration_.get(), std::move(allows));
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();

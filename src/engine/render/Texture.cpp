@@ -3,15 +3,14 @@
 #include <stb_image.h>
 
 #include <algorithm>
-#include <condition_variable>
-#include <deque>
-#include <functional>
 #include <map>
+#include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/core/Workers.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Files.h"
 #include "engine/render/GpuResources.h"
@@ -53,56 +52,6 @@ std::vector<std::uint8_t> DecodePixels(std::string_view bytes, int& w, int& h) {
   stbi_image_free(data);
   return rgba;
 }
-
-// Threads that decode the images a window loads. Started on first use (never headless); jobs still
-// queued when the program ends are finished before it does.
-class DecodeWorkers {
- public:
-  static DecodeWorkers& Get() {
-    static DecodeWorkers workers;
-    return workers;
-  }
-  void Submit(std::function<void()> job) {
-    {
-      const std::lock_guard lock(mutex_);
-      jobs_.push_back(std::move(job));
-    }
-    wake_.notify_one();
-  }
-  ~DecodeWorkers() {
-    {
-      const std::lock_guard lock(mutex_);
-      stopping_ = true;
-    }
-    wake_.notify_all();
-    for (std::thread& t : threads_) t.join();
-  }
-
- private:
-  // Two: the main thread keeps building the scene, and other programs share the cores.
-  static constexpr int kThreads = 2;
-  DecodeWorkers() {
-    for (int i = 0; i < kThreads; ++i) threads_.emplace_back([this] { Work(); });
-  }
-  void Work() {
-    for (;;) {
-      std::function<void()> job;
-      {
-        std::unique_lock lock(mutex_);
-        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-        if (jobs_.empty()) return;
-        job = std::move(jobs_.front());
-        jobs_.pop_front();
-      }
-      job();
-    }
-  }
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<std::function<void()>> jobs_;
-  std::vector<std::thread> threads_;
-  bool stopping_ = false;
-};
 
 std::shared_ptr<Texture> Decode(std::string_view assetPath) {
   const auto file = Assets::Resolve(assetPath, {".png"});
@@ -174,7 +123,6 @@ struct Texture::Decoding {
   std::mutex mutex;
   std::condition_variable done;
   bool finished = false;
-  std::string encoded;
   std::vector<std::uint8_t> rgba;
   int width = 0, height = 0;
   std::string failure;
@@ -188,26 +136,47 @@ const std::vector<std::uint8_t>& Texture::pixels() const {
 
 void Texture::StartDecoding() const {
   if (encoded_.empty() || decoding_) return;
-  auto job = std::make_shared<Decoding>();
-  job->encoded = std::move(encoded_);
+  std::string encoded = std::move(encoded_);
   encoded_.clear();
+  StartJob([encoded = std::move(encoded)](int& w, int& h) {
+    std::vector<std::uint8_t> rgba = DecodePixels(encoded, w, h);
+    const char* failure = rgba.empty() ? stbi_failure_reason() : "";
+    return std::make_pair(std::move(rgba), failure);
+  });
+}
+
+void Texture::StartJob(std::function<std::pair<std::vector<std::uint8_t>, const char*>(int&, int&)> make) const {
+  auto job = std::make_shared<Decoding>();
   decoding_ = job;
   // The job owns what it reads and writes: the texture may be gone before it runs.
-  DecodeWorkers::Get().Submit([job] {
+  Workers::Shared().Submit([job, make = std::move(make)] {
     int w = 0, h = 0;
-    std::vector<std::uint8_t> rgba = DecodePixels(job->encoded, w, h);
-    const char* failure = rgba.empty() ? stbi_failure_reason() : nullptr;
+    auto [rgba, failure] = make(w, h);
     {
       const std::lock_guard lock(job->mutex);
       job->rgba = std::move(rgba);
       job->width = w;
       job->height = h;
       job->failure = failure ? failure : "";
-      job->encoded = std::string();
       job->finished = true;
     }
     job->done.notify_all();
   });
+}
+
+std::shared_ptr<Texture> Texture::MadeAhead(int width, int height, std::function<std::vector<std::uint8_t>()> make,
+                                            std::string name) {
+  if (!RenderSystem::presenting()) return FromPixels(width, height, make(), std::move(name));
+  auto t = std::make_shared<Texture>();
+  t->width_ = width;
+  t->height_ = height;
+  t->name_ = std::move(name);
+  t->StartJob([width, height, make = std::move(make)](int& w, int& h) {
+    w = width;
+    h = height;
+    return std::make_pair(make(), "");
+  });
+  return t;
 }
 
 void Texture::FinishDecoding() const {

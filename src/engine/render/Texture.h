@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -28,6 +30,10 @@ class Texture {
                                              std::string name = "");
   // A texture of the given size whose pixels are decoded from `encoded` (a PNG) when first read.
   static std::shared_ptr<Texture> FromEncoded(int width, int height, std::string encoded, std::string name);
+  // A texture whose pixels `make` returns (width x height RGBA): in a window made on a worker thread
+  // from now, and pixels() waits for them; otherwise made now.
+  static std::shared_ptr<Texture> MadeAhead(int width, int height, std::function<std::vector<std::uint8_t>()> make,
+                                            std::string name);
   // 1x1 white.
   static std::shared_ptr<Texture> White();
 
@@ -76,6 +82,8 @@ class Texture {
   void DecodePending() const;
   // In a window: the file's pixels are decoded on a worker thread from now, and pixels() waits for them.
   void StartDecoding() const;
+  // Runs `make` (pixels and a failure text, filling in their size) on a worker thread.
+  void StartJob(std::function<std::pair<std::vector<std::uint8_t>, const char*>(int&, int&)> make) const;
   void FinishDecoding() const;
   // Takes decoded pixels; a size other than the header's (or none) shows transparent, with a warning.
   void Adopt(std::vector<std::uint8_t> rgba, int w, int h, const char* failure) const;

@@ -89,11 +89,15 @@ struct Font::Impl {
   }
 
   void AddPage() {
-    std::vector<std::uint8_t> pixels(static_cast<size_t>(kPageSize) * kPageSize * 4, 255);
-    for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 0;
     Page page;
-    page.texture = Texture::FromPixels(kPageSize, kPageSize, std::move(pixels),
-                                       name + " atlas " + std::to_string(pages.size()));
+    page.texture = Texture::MadeAhead(
+        kPageSize, kPageSize,
+        [] {
+          std::vector<std::uint8_t> pixels(static_cast<size_t>(kPageSize) * kPageSize * 4, 255);
+          for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 0;
+          return pixels;
+        },
+        name + " atlas " + std::to_string(pages.size()));
     pages.push_back(std::move(page));
   }
 };
@@ -121,9 +125,9 @@ std::shared_ptr<Font> Font::Load(std::string_view assetPath) {
   if (impl.valid) {
     impl.emScale = stbtt_ScaleForMappingEmToPixels(&impl.info, 1.0f);
     stbtt_GetFontVMetrics(&impl.info, &impl.ascent, &impl.descent, &impl.lineGap);
-    // Making a page (4 MiB) takes about a millisecond: in a window the first is made with the font,
-    // which a scene loads as it is built, not in the frame that draws its first glyph. Headless
-    // nothing bakes glyphs, so nothing is made.
+    // Making a page (4 MiB) takes 1-3 ms: in a window the first is made with the font, on a worker
+    // thread, rather than in the frame that draws its first glyph. Headless nothing bakes glyphs, so
+    // nothing is made.
     if (RenderSystem::presenting()) impl.AddPage();
   }
   fonts.emplace(std::string(assetPath), font);

@@ -127,6 +127,21 @@ TEST_F(TextureTest, InAWindowFilesDecodeAheadAndPixelsWaitForThem) {
   });
   EXPECT_EQ(edited->pixels()[0], 7);
   EXPECT_EQ(edited->pixels()[1], px[1]);
+
+  // Pixels made by code (a font's atlas page) are made ahead the same way, and an edit waits for them.
+  for (const bool window : {true, false}) {
+    SCOPED_TRACE(window ? "window" : "headless");
+    if (window) RenderSystem::AttachPresenter();
+    auto made = Texture::MadeAhead(64, 32, [&px] { return px; }, "made");
+    if (window) RenderSystem::DetachPresenter();
+    EXPECT_EQ(made->width(), 64);
+    made->EditRows(0, 1, [](std::vector<std::uint8_t>& pixels) {
+      ASSERT_FALSE(pixels.empty());
+      pixels[0] = 9;
+    });
+    EXPECT_EQ(made->pixels()[0], 9);
+    EXPECT_EQ(made->pixels()[1], px[1]);
+  }
 }
 
 TEST(Texture, PixelsMustFillTheSizeAndChangesBumpTheVersion) {
