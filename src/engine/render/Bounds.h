@@ -12,6 +12,17 @@ struct Bounds {
   static Bounds FromMinMax(const Vector3& min, const Vector3& max) {
     return {(min + max) * 0.5f, (max - min) * 0.5f};
   }
+  // The smallest box holding the `position` of every item; no items give the zero box.
+  template <class Items>
+  static Bounds Around(const Items& items) {
+    if (items.empty()) return {};
+    Vector3 lo = items.front().position, hi = lo;
+    for (const auto& item : items) {
+      lo = glm::min(lo, item.position);
+      hi = glm::max(hi, item.position);
+    }
+    return FromMinMax(lo, hi);
+  }
   Vector3 min() const { return center - extents; }
   Vector3 max() const { return center + extents; }
   Vector3 size() const { return extents * 2.0f; }

@@ -21,16 +21,7 @@ void InstanceBuffer::SetInstances(std::vector<MeshInstance> instances) {
   instances_ = std::move(instances);
   maxScale_ = 0;
   for (const MeshInstance& i : instances_) maxScale_ = std::max(maxScale_, std::fabs(i.scale));
-  if (instances_.empty()) {
-    bounds_ = {};
-  } else {
-    Vector3 lo = instances_.front().position, hi = lo;
-    for (const MeshInstance& i : instances_) {
-      lo = glm::min(lo, i.position);
-      hi = glm::max(hi, i.position);
-    }
-    bounds_ = Bounds::FromMinMax(lo, hi);
-  }
+  bounds_ = Bounds::Around(instances_);
   ++version_;
 }
 

@@ -33,15 +33,7 @@ void Mesh::SetGeometry(std::vector<Vertex> vertices, std::vector<std::uint32_t> 
   }
   vertices_ = std::move(vertices);
   indices_ = std::move(kept);
-  bounds_ = {};
-  if (!vertices_.empty()) {
-    Vector3 lo = vertices_[0].position, hi = lo;
-    for (const Vertex& v : vertices_) {
-      lo = glm::min(lo, v.position);
-      hi = glm::max(hi, v.position);
-    }
-    bounds_ = Bounds::FromMinMax(lo, hi);
-  }
+  bounds_ = Bounds::Around(vertices_);
   ++version_;
 }
 
