@@ -24,6 +24,8 @@
 
 namespace {
 constexpr size_t kMaxScriptBytes = 1u << 20;
+// CPU of the main thread a frame's step may reach with a slice of a staged scene build in it.
+constexpr double kLoadFrameMilliseconds = 0.8;
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -82,6 +84,9 @@ int main(int argc, char** argv) {
   if (replay && window) backend = std::make_unique<freekick::FixedStepBackend>(std::move(backend), 1.0 / 60.0);
   engine::App app(std::move(backend));
   app.ReportFramesOver(options.slowFrames);
+  // A window builds a scene a slice a frame while the old one keeps drawing; a replay steps its frames
+  // as the headless run that made it did, so its loads stay whole.
+  if (window && !replay) app.world().SetStagedLoads(kLoadFrameMilliseconds, &engine::App::ThreadCpuMilliseconds);
   if (app.headless())
     app.world().System<engine::WebSystem>().PaceWhilePending(std::chrono::microseconds(16'667));
 

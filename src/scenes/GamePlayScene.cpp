@@ -29,7 +29,7 @@ void ConnectSettings() {
 void BuildGamePlayScene(engine::World& world) {
   // Everything is wired before anything wakes.
   engine::World::BuildScope scope(world);
-  ConnectSettings();
+  world.ApplyWhenShown(ConnectSettings);
   gameplay::BuildPitch(world);
   const gameplay::GoalParts goal = gameplay::BuildGoal(world);
   const gameplay::BallParts ball = gameplay::BuildBall(world);

@@ -46,10 +46,12 @@ void BuildPlayAids(engine::World& world) {
   aim.target = &world.CreateGameObject("AimPoint");
   // Far out of reach until the first release marks a point.
   aim.target->transform().SetPosition({0, 0, -1000});
-  PlayInputs::aimPoint = []() -> std::optional<engine::Vector3> {
-    if (!LaserFromCam::instance || !LaserFromCam::instance->target) return std::nullopt;
-    return LaserFromCam::instance->target->transform().position();
-  };
+  world.ApplyWhenShown([] {
+    PlayInputs::aimPoint = []() -> std::optional<engine::Vector3> {
+      if (!LaserFromCam::instance || !LaserFromCam::instance->target) return std::nullopt;
+      return LaserFromCam::instance->target->transform().position();
+    };
+  });
 
   if (engine::GameObject* rig = world.Find("CameraRig")) rig->AddComponent<ShakeGO>();
 }

@@ -153,6 +153,7 @@ class GameObject : public Object {
   bool activeSelf_ = true;
   bool destroyed_ = false;
   bool kept_ = false;
+  bool staged_ = false;  // made by a staged build not yet switched to
   size_t registryIndex_ = 0;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;

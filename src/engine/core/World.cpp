@@ -1,7 +1,9 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "engine/core/Fiber.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 
@@ -13,6 +15,8 @@ World* g_current = nullptr;
 World::World() : previous_(g_current) { g_current = this; }
 
 World::~World() {
+  // A build cut off half way would leave its stack's objects undestroyed: it is finished first.
+  while (stagedFiber_) ContinueStagedLoad(std::numeric_limits<double>::infinity());
   // Destroy everything so OnDisable/OnDestroy run and handlers leave the static events.
   for (GameObject* root : rootObjects()) DestroyImmediate(root);
   routines_.Cleanup();
@@ -26,8 +30,10 @@ World::~World() {
 World* World::Current() { return g_current; }
 
 GameObject& World::CreateGameObject(std::string name, Transform* parent) {
+  LoadCheckpoint();
   auto owned = std::make_unique<GameObject>(*this, std::move(name));
   GameObject& go = *owned;
+  go.staged_ = stagedFiber_ && stagedFiber_->inside();
   go.registryIndex_ = objects_.size();
   objects_.push_back(std::move(owned));
   if (parent) go.transform().SetParent(parent, false);
@@ -74,6 +80,7 @@ void World::RegisterComponent(Component& c) {
     if (c.hooks_ & hook) HookList(hook).push_back(&c);
   }
   RefreshComponent(c);
+  LoadCheckpoint();
 }
 
 void World::QueueStart(Component& c) {
@@ -192,6 +199,7 @@ void World::RunStarts() {
 }
 
 void World::Step(double realDelta) {
+  if (frameMilliseconds_ > 0) stepStart_ = cpuMilliseconds_();
   clock_.BeginFrame(realDelta);
   RunFixedSteps();
   RunStarts();
@@ -322,6 +330,10 @@ void World::ReleaseGraveyard() {
 void World::CompactRegistries() {
   if (!hasHoles_) return;
   hasHoles_ = false;
+  // A staged build's deferred wakes outlive frames, and destroyed components' memory goes at the next.
+  stagedRefresh_.erase(std::remove_if(stagedRefresh_.begin(), stagedRefresh_.end(),
+                                      [](const Component* c) { return c->destroyed_; }),
+                       stagedRefresh_.end());
   objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
   for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->registryIndex_ = i;
   const auto destroyed = [](const Component* c) { return c->destroyed_; };
@@ -342,7 +354,7 @@ GameObject* World::Find(std::string_view path) const {
   const size_t slash = path.find('/');
   const std::string_view first = path.substr(0, slash);
   for (const auto& o : objects_) {
-    if (!o || o->destroyed_ || o->name() != first) continue;
+    if (!o || o->destroyed_ || o->name() != first || !Visible(*o)) continue;
     if (slash == std::string_view::npos) {
       if (o->activeInHierarchy()) return o.get();
       continue;
@@ -356,7 +368,7 @@ GameObject* World::Find(std::string_view path) const {
 
 GameObject* World::FindWithTag(std::string_view tag) const {
   for (const auto& o : objects_) {
-    if (o && !o->destroyed_ && o->tag() == tag && o->activeInHierarchy()) return o.get();
+    if (o && !o->destroyed_ && Visible(*o) && o->tag() == tag && o->activeInHierarchy()) return o.get();
   }
   return nullptr;
 }
@@ -364,7 +376,7 @@ GameObject* World::FindWithTag(std::string_view tag) const {
 std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
   for (const auto& o : objects_) {
-    if (o && !o->destroyed_ && o->tag() == tag && o->activeInHierarchy()) out.push_back(o.get());
+    if (o && !o->destroyed_ && Visible(*o) && o->tag() == tag && o->activeInHierarchy()) out.push_back(o.get());
   }
   return out;
 }
@@ -372,7 +384,7 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) con
 std::vector<GameObject*> World::rootObjects() const {
   std::vector<GameObject*> out;
   for (const auto& o : objects_) {
-    if (o && !o->destroyed_ && !o->transform().parent()) out.push_back(o.get());
+    if (o && !o->destroyed_ && Visible(*o) && !o->transform().parent()) out.push_back(o.get());
   }
   return out;
 }
@@ -384,6 +396,11 @@ size_t World::objectCount() const {
 void World::RequestSceneLoad(std::string name) { pendingScene_ = std::move(name); }
 
 void World::LoadPendingScene() {
+  // A load asked for during a staged build waits for it.
+  if (stagedFiber_) {
+    ContinueStagedLoad(SliceBudget());
+    return;
+  }
   if (pendingScene_.empty()) return;
   const std::string name = std::move(pendingScene_);
   pendingScene_.clear();
@@ -392,6 +409,11 @@ void World::LoadPendingScene() {
     Log::Errorf("Scene \"{}\" is not registered", name);
     return;
   }
+  if (frameMilliseconds_ > 0) {
+    StartStagedLoad(scene->name, scene->buildIndex, scene->builder);
+    return;
+  }
+  lastLoadSlices_ = 0;
   for (GameObject* root : rootObjects()) {
     if (!root->kept_) DestroyImmediate(root);
   }
@@ -403,6 +425,95 @@ void World::LoadPendingScene() {
   }
   CompactRegistries();
   sceneLoaded.Raise(sceneName_);
+}
+
+void World::SetStagedLoads(double frameMilliseconds, std::function<double()> cpuMilliseconds) {
+  frameMilliseconds_ = cpuMilliseconds ? frameMilliseconds : 0;
+  cpuMilliseconds_ = std::move(cpuMilliseconds);
+}
+
+double World::SliceBudget() const {
+  const double spent = cpuMilliseconds_() - stepStart_;
+  return std::max(frameMilliseconds_ / 10, frameMilliseconds_ - spent);
+}
+
+void World::ApplyWhenShown(std::function<void()> apply) {
+  if (stagedFiber_ && stagedFiber_->inside()) {
+    stagedApplies_.push_back(std::move(apply));
+    return;
+  }
+  apply();
+}
+
+bool World::Visible(const GameObject& object) const {
+  if (!stagedFiber_) return true;
+  if (stagedFiber_->inside()) return object.staged_ || object.kept_;
+  return !object.staged_;
+}
+
+void World::StartStagedLoad(std::string name, int buildIndex, std::function<void(World&)> builder) {
+  stagedScene_ = std::move(name);
+  stagedBuildIndex_ = buildIndex;
+  stagedSlices_ = 0;
+  // The build scope of a whole load, held open until the switch (see FinishStagedLoad).
+  stagedFiber_ = std::make_unique<Fiber>([this, builder = std::move(builder)] {
+    ++buildDepth_;
+    builder(*this);
+  });
+  ContinueStagedLoad(SliceBudget());
+}
+
+void World::ContinueStagedLoad(double budget) {
+  ++stagedSlices_;
+  sliceBudget_ = budget;
+  sliceStart_ = cpuMilliseconds_();
+  std::swap(buildDepth_, stagedDepth_);
+  pendingRefresh_.swap(stagedRefresh_);
+  bool running = false;
+  try {
+    running = stagedFiber_->Resume();
+  } catch (...) {
+    std::swap(buildDepth_, stagedDepth_);
+    pendingRefresh_.swap(stagedRefresh_);
+    stagedFiber_.reset();
+    stagedApplies_.clear();
+    throw;
+  }
+  std::swap(buildDepth_, stagedDepth_);
+  pendingRefresh_.swap(stagedRefresh_);
+  if (!running) FinishStagedLoad();
+}
+
+void World::LoadCheckpoint() {
+  if (!stagedFiber_ || !stagedFiber_->inside()) return;
+  if (cpuMilliseconds_() - sliceStart_ < sliceBudget_) return;
+  stagedFiber_->Yield();
+}
+
+void World::FinishStagedLoad() {
+  // The old scene goes while the new one is still out of its sight, as if it did not exist yet.
+  for (GameObject* root : rootObjects()) {
+    if (!root->kept_) DestroyImmediate(root);
+  }
+  stagedFiber_.reset();
+  lastLoadSlices_ = stagedSlices_;
+  for (const auto& o : objects_) {
+    if (o) o->staged_ = false;
+  }
+  sceneName_ = std::move(stagedScene_);
+  sceneBuildIndex_ = stagedBuildIndex_;
+  std::vector<std::function<void()>> applies;
+  applies.swap(stagedApplies_);
+  for (auto& apply : applies) apply();
+  // The staged build's scope closes here: its components wake in creation order.
+  buildDepth_ += stagedDepth_;
+  stagedDepth_ = 0;
+  pendingRefresh_.insert(pendingRefresh_.end(), stagedRefresh_.begin(), stagedRefresh_.end());
+  stagedRefresh_.clear();
+  EndBuild();
+  CompactRegistries();
+  sceneLoaded.Raise(sceneName_);
+  Log::Debugf("Scene \"{}\" built over {} frames", sceneName_, lastLoadSlices_);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@
 #include "engine/core/WorldSystem.h"
 
 namespace engine {
+
+class Fiber;
 
 // Builds an object tree and returns its root.
 using Prefab = std::function<GameObject&(World&)>;
@@ -66,7 +69,7 @@ class World {
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
     for (Component* c : components_) {
-      if (!c || c->isDestroyed()) continue;
+      if (!c || c->isDestroyed() || !Visible(c->gameObject())) continue;
       if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || c->gameObject().activeInHierarchy())) return t;
     }
     return nullptr;
@@ -75,7 +78,7 @@ class World {
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
     for (Component* c : components_) {
-      if (!c || c->isDestroyed()) continue;
+      if (!c || c->isDestroyed() || !Visible(c->gameObject())) continue;
       if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || c->gameObject().activeInHierarchy())) {
         out.push_back(t);
       }
@@ -118,6 +121,26 @@ class World {
   const std::string& sceneName() const { return sceneName_; }
   int sceneBuildIndex() const { return sceneBuildIndex_; }
   bool sceneLoadPending() const { return !pendingScene_.empty(); }
+  // Staged loads (a window's): a scene's builder runs on a stack of its own, a slice a frame at the
+  // point where a load happens, while the scene before it keeps running and drawing. A slice lasts
+  // until this frame's step has spent `frameMilliseconds` of this thread's CPU (`cpuMilliseconds`),
+  // and at least a tenth of that, so a build always moves on. When the builder is done the old scene
+  // is destroyed and the new one wakes, in one frame. Until then what the builder makes is seen by
+  // the builder alone (lookups made outside it do not find it, and the builder's do not find the old
+  // scene's objects), and nothing of it wakes, so nothing of it steps, draws, collides or sounds. A
+  // load asked for meanwhile follows it. 0 (the default, and every headless run) builds a scene whole
+  // in the frame it is loaded.
+  void SetStagedLoads(double frameMilliseconds, std::function<double()> cpuMilliseconds);
+  bool stagingScene() const { return stagedFiber_ != nullptr; }
+  // Frames the last staged load took to build (0 for a load made whole).
+  int lastLoadSlices() const { return lastLoadSlices_; }
+  // What a builder sets for the whole process and the scene on screen reads too (its lighting, its
+  // hooks into the game's statics) goes through here: run at once, or, from inside a staged build,
+  // at its switch, once the old scene is gone and before anything of the new one wakes.
+  void ApplyWhenShown(std::function<void()> apply);
+  // Inside a staged build: back to the frame if this slice's CPU is spent. Object and component
+  // creation call it; so may a builder's long pieces of work between them.
+  void LoadCheckpoint();
   // Raised after a scene's builder ran and its objects woke.
   Event<const std::string&> sceneLoaded;
 
@@ -127,7 +150,14 @@ class World {
   void RefreshSubtree(GameObject& root);
 
  private:
+  // Whether a lookup made now may find `object` (see SetStagedLoads).
+  bool Visible(const GameObject& object) const;
   void AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system);
+  void StartStagedLoad(std::string name, int buildIndex, std::function<void(World&)> builder);
+  void ContinueStagedLoad(double budget);
+  void FinishStagedLoad();
+  // CPU the builder may spend in this frame (see SetStagedLoads).
+  double SliceBudget() const;
   void EndBuild();
   void RunFixedSteps();
   void RunStarts();
@@ -170,6 +200,20 @@ class World {
   int sceneBuildIndex_ = -1;
   std::string pendingScene_;
   World* previous_ = nullptr;
+  double frameMilliseconds_ = 0;
+  double stepStart_ = 0;
+  std::function<double()> cpuMilliseconds_;
+  std::unique_ptr<Fiber> stagedFiber_;
+  std::string stagedScene_;
+  int stagedBuildIndex_ = -1;
+  double sliceStart_ = 0;
+  double sliceBudget_ = 0;
+  int stagedSlices_ = 0;
+  int lastLoadSlices_ = 0;
+  // The staged build's own build depth and deferred wakes, swapped in while it runs.
+  int stagedDepth_ = 0;
+  std::vector<Component*> stagedRefresh_;
+  std::vector<std::function<void()>> stagedApplies_;
 };
 
 }  // namespace engine

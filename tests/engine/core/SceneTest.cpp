@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/TestWorld.h"
 
 using testing_support::Probe;
@@ -57,4 +59,94 @@ TEST_F(SceneTest, InstantiatePlacesAndWakesAPrefab) {
   EXPECT_EQ(a.transform().position(), engine::Vector3(1, 2, 3));
   EXPECT_EQ(log, (std::vector<std::string>{"lid:Awake", "lid:OnEnable"}));
   EXPECT_NEAR(a.transform().Find("lid")->gameObject().transform().forward().x, 1.0f, 1e-5f);
+}
+
+// A staged load on a clock that advances one unit per object or component made: the scene of five
+// objects with a probe each is built over frames against a slice of three units.
+class StagedSceneTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    engine::SceneManager::Register("Staged", 2, [this](engine::World& w) {
+      seenFromBuilder.push_back(w.Find("first") != nullptr);
+      seenKeptFromBuilder = w.Find("kept") != nullptr;
+      w.ApplyWhenShown([this] { log.push_back("applied"); });
+      for (int i = 0; i < 5; ++i) w.CreateGameObject("staged" + std::to_string(i)).AddComponent<Probe>(log, "staged");
+      for (Probe* p : w.FindObjectsOfType<Probe>(true)) probesSeenByBuilder.push_back(p->gameObject().name());
+    });
+    engine::SceneManager::LoadScene("First");
+    Frames(1);
+    world.SetStagedLoads(3, [this] { return ++clock; });
+  }
+  double clock = 0;
+  std::vector<bool> seenFromBuilder;
+  std::vector<std::string> probesSeenByBuilder;
+  bool seenKeptFromBuilder = false;
+};
+
+TEST_F(StagedSceneTest, TheOldSceneRunsWhileTheNewOneIsBuiltUnseenThenTheySwitchInOneFrame) {
+  engine::GameObject& kept = Make("kept");
+  auto& keptProbe = kept.AddComponent<Probe>(log, "kept");
+  engine::DontDestroyOnLoad(&kept);
+  auto* first = world.Find("first")->GetComponent<Probe>();
+  std::vector<std::string> loaded;
+  auto listening = world.sceneLoaded.Add([&](const std::string& n) { loaded.push_back(n); });
+  Frames(1);
+  log.clear();
+
+  engine::SceneManager::LoadScene("Staged");
+  int frames = 0;
+  const int firstUpdates = first->updates;
+  const int keptUpdates = keptProbe.updates;
+  do {
+    Frames(1);
+    ++frames;
+    if (!world.stagingScene()) break;
+    // Outside the builder the new scene does not exist yet, and the old one is still the scene.
+    EXPECT_EQ(world.Find("staged0"), nullptr);
+    EXPECT_EQ(world.FindObjectOfType<Probe>(true), first);
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), "First");
+    EXPECT_TRUE(log.empty()) << "nothing of the new scene wakes or applies before the switch";
+  } while (frames < 20);
+  EXPECT_FALSE(world.stagingScene());
+  EXPECT_GT(world.lastLoadSlices(), 2);
+  EXPECT_EQ(frames, world.lastLoadSlices());
+  EXPECT_EQ(first->updates - firstUpdates, frames) << "the old scene ran in every frame of the build";
+  EXPECT_EQ(keptProbe.updates - keptUpdates, frames);
+  // The builder saw its own objects and the kept ones, never the old scene's.
+  EXPECT_EQ(seenFromBuilder, (std::vector<bool>{false}));
+  EXPECT_TRUE(seenKeptFromBuilder);
+  EXPECT_EQ(probesSeenByBuilder,
+            (std::vector<std::string>{"kept", "staged0", "staged1", "staged2", "staged3", "staged4"}));
+  // The old scene goes, then what the builder set for the process applies, then the new scene wakes.
+  std::vector<std::string> switched(log.begin(), log.begin() + 4);
+  EXPECT_EQ(switched, (std::vector<std::string>{"first:OnDisable", "first:OnDestroy", "applied", "staged:Awake"}));
+
+  EXPECT_EQ(std::count(log.begin(), log.end(), "staged:Awake"), 5);
+  EXPECT_EQ(world.Find("first"), nullptr);
+  EXPECT_NE(world.Find("staged4"), nullptr);
+  EXPECT_EQ(loaded, (std::vector<std::string>{"Staged"}));
+  EXPECT_EQ(engine::SceneManager::activeSceneName(), "Staged");
+}
+
+TEST_F(StagedSceneTest, ALoadAskedForDuringAStagedBuildFollowsItAndAWorldGoingAwayFinishesIt) {
+  engine::SceneManager::LoadScene("Staged");
+  Frames(1);
+  ASSERT_TRUE(world.stagingScene());
+  engine::SceneManager::LoadScene("Second");
+  for (int i = 0; i < 20 && engine::SceneManager::activeSceneName() != "Second"; ++i) Frames(1);
+  EXPECT_EQ(engine::SceneManager::activeSceneName(), "Second");
+  EXPECT_EQ(world.Find("staged0"), nullptr);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "staged:Awake"), 5) << "Staged was built and shown first";
+
+  // Quitting half way through a build: the build finishes so everything it made is destroyed.
+  log.clear();
+  {
+    engine::World other;
+    other.SetStagedLoads(3, [this] { return ++clock; });
+    other.RequestSceneLoad("Staged");
+    other.Step(kFrame);
+    ASSERT_TRUE(other.stagingScene());
+  }
+  EXPECT_EQ(std::count(log.begin(), log.end(), "staged:OnDestroy"), 5);
 }

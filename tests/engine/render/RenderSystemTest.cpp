@@ -7,7 +7,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/core/SceneManager.h"
 
 namespace engine {
 namespace {
@@ -149,6 +151,26 @@ TEST_F(RenderSystemTest, BuildsInTheRenderPhaseOnlyWhileAPresenterIsAttachedAndT
   ASSERT_EQ(rs.frame().passes[0].opaque.size(), 1u);
   EXPECT_EQ(rs.frame().passes[0].opaque[0].mesh.get(), raw);
   EXPECT_FALSE(rs.frame().passes[0].opaque[0].mesh->vertices().empty()) << "still there to draw";
+}
+
+// A scene built over frames while another is on screen lights itself, not the one on screen.
+TEST_F(RenderSystemTest, AStagedScenesAmbientLightTakesEffectWhenItIsShown) {
+  const Color before = RenderSettings::ambientLight();
+  const Color lit{0.1f, 0.2f, 0.3f, 1};
+  SceneManager::Register("Lit", 7, [lit](World& w) {
+    RenderSettings::SetAmbientLight(lit);
+    for (int i = 0; i < 4; ++i) w.CreateGameObject("part");
+  });
+  double clock = 0;
+  world.SetStagedLoads(1, [&clock] { return ++clock; });
+  SceneManager::LoadScene("Lit");
+  Frames(1);
+  ASSERT_TRUE(world.stagingScene());
+  EXPECT_EQ(Build().ambient, before);
+  for (int i = 0; i < 20 && world.stagingScene(); ++i) Frames(1);
+  ASSERT_FALSE(world.stagingScene());
+  EXPECT_EQ(Build().ambient, lit);
+  RenderSettings::SetAmbientLight(before);
 }
 
 }  // namespace
