@@ -25,7 +25,7 @@
 namespace {
 constexpr size_t kMaxScriptBytes = 1u << 20;
 // CPU of the main thread a frame's step may reach with a slice of a staged scene build in it.
-constexpr double kLoadFrameMilliseconds = 0.8;
+constexpr double kLoadFrameMilliseconds = 0.7;
 }  // namespace
 
 int main(int argc, char** argv) {

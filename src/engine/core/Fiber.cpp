@@ -19,6 +19,8 @@
 
 namespace engine {
 
+thread_local Fiber* Fiber::running_ = nullptr;
+
 struct Fiber::Context {
   ucontext_t fiber{};
   ucontext_t caller{};
@@ -61,7 +63,7 @@ void Fiber::Entry(unsigned low, unsigned high) {
     self->failure_ = std::current_exception();
   }
   self->finished_ = true;
-  self->inside_ = false;
+  running_ = self->outer_;
 #ifdef FREEKICK_FIBER_ASAN
   // Leaving for good: its fake stack goes with it.
   __sanitizer_start_switch_fiber(nullptr, self->context_->callerBottom, self->context_->callerSize);
@@ -93,8 +95,10 @@ void Fiber::SwitchOut() {
 
 bool Fiber::Resume() {
   if (finished_) return false;
-  inside_ = true;
+  outer_ = running_;
+  running_ = this;
   SwitchIn();
+  running_ = outer_;
   if (failure_) {
     auto failure = failure_;
     failure_ = nullptr;
@@ -104,9 +108,9 @@ bool Fiber::Resume() {
 }
 
 void Fiber::Yield() {
-  inside_ = false;
+  running_ = outer_;
   SwitchOut();
-  inside_ = true;
+  running_ = this;
 }
 
 }  // namespace engine

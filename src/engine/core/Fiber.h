@@ -20,7 +20,8 @@ class Fiber {
   bool Resume();
   // From inside the body only: back to the Resume that ran it.
   void Yield();
-  bool inside() const { return inside_; }
+  // Whether this fiber is what the calling thread runs now (a worker thread never is).
+  bool inside() const { return running_ == this; }
   bool finished() const { return finished_; }
 
  private:
@@ -33,7 +34,8 @@ class Fiber {
   std::unique_ptr<Context> context_;
   void* stack_ = nullptr;
   size_t stackBytes_ = 0;
-  bool inside_ = false;
+  static thread_local Fiber* running_;
+  Fiber* outer_ = nullptr;  // what the thread ran when this was resumed
   bool finished_ = false;
   std::exception_ptr failure_;
 };

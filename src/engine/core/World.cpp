@@ -484,6 +484,10 @@ void World::ContinueStagedLoad(double budget) {
   if (!running) FinishStagedLoad();
 }
 
+void World::Checkpoint() {
+  if (g_current) g_current->LoadCheckpoint();
+}
+
 void World::LoadCheckpoint() {
   if (!stagedFiber_ || !stagedFiber_->inside()) return;
   if (cpuMilliseconds_() - sliceStart_ < sliceBudget_) return;

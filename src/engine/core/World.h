@@ -141,6 +141,8 @@ class World {
   // Inside a staged build: back to the frame if this slice's CPU is spent. Object and component
   // creation call it; so may a builder's long pieces of work between them.
   void LoadCheckpoint();
+  // The same for the current world, from code that does not hold one (a long load of records, say).
+  static void Checkpoint();
   // Raised after a scene's builder ran and its objects woke.
   Event<const std::string&> sceneLoaded;
 

@@ -1,5 +1,7 @@
 #include "engine/platform/Assets.h"
 
+#include "engine/core/World.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -103,6 +105,8 @@ std::vector<Assets::Record> Assets::LoadRecordFolder(std::string_view folder) {
   std::sort(files.begin(), files.end(),
             [](const fs::path& a, const fs::path& b) { return a.filename().string() < b.filename().string(); });
   for (const fs::path& file : files) {
+    // A scene built over frames may give the frame back between records.
+    World::Checkpoint();
     const std::string label = std::string(folder) + "/" + file.filename().string();
     auto text = Files::Read(file);
     if (!text) {

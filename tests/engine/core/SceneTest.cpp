@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <thread>
 
 #include "engine/TestWorld.h"
 
@@ -71,6 +72,8 @@ class StagedSceneTest : public SceneTest {
       seenFromBuilder.push_back(w.Find("first") != nullptr);
       seenKeptFromBuilder = w.Find("kept") != nullptr;
       w.ApplyWhenShown([this] { log.push_back("applied"); });
+      // Another thread's checkpoint is not the builder's: it must not switch the build's stack.
+      std::thread([] { engine::World::Checkpoint(); }).join();
       for (int i = 0; i < 5; ++i) w.CreateGameObject("staged" + std::to_string(i)).AddComponent<Probe>(log, "staged");
       for (Probe* p : w.FindObjectsOfType<Probe>(true)) probesSeenByBuilder.push_back(p->gameObject().name());
     });
