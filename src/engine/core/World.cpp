@@ -324,7 +324,10 @@ void World::ReleaseGraveyard() {
   // The registries drop destroyed components while their memory is still held.
   CompactRegistries();
   graveyardComponents_.clear();
-  graveyardObjects_.clear();
+  // The objects of a scene that went are let go over a few frames, oldest first: freeing thousands
+  // at once would make one long frame. Nothing reaches them any more; only their memory is held.
+  const size_t released = std::min(graveyardObjects_.size(), kObjectsReleasedPerFrame);
+  graveyardObjects_.erase(graveyardObjects_.begin(), graveyardObjects_.begin() + static_cast<std::ptrdiff_t>(released));
 }
 
 void World::CompactRegistries() {

@@ -204,3 +204,26 @@ TEST_F(LifecycleTest, ComponentLookupFollowsAddsAndDestructions) {
   Frames(1);
   EXPECT_EQ(go.GetComponent<Probe>(), nullptr);
 }
+
+// A scene's worth of destroyed objects is freed over frames, oldest first, and every one in the end;
+// until its memory goes an object is already out of every lookup.
+TEST_F(LifecycleTest, ManyDestroyedObjectsAreFreedOverFramesOldestFirst) {
+  struct Freed : engine::Component {
+    Freed(std::vector<int>& out, int i) : out(out), index(i) {}
+    ~Freed() override { out.push_back(index); }
+    std::vector<int>& out;
+    int index;
+  };
+  std::vector<int> freed;
+  GameObject& root = Make("root");
+  for (int i = 0; i < 1000; ++i) Make("leaf", &root).AddComponent<Freed>(freed, i);
+  world.Destroy(&root);
+  Frames(1);
+  EXPECT_EQ(world.Find("root"), nullptr);
+  EXPECT_EQ(world.objectCount(), 0u);
+  ASSERT_FALSE(freed.empty());
+  EXPECT_LT(freed.size(), 1000u) << "not all in one frame";
+  Frames(10);
+  ASSERT_EQ(freed.size(), 1000u);
+  EXPECT_TRUE(std::is_sorted(freed.begin(), freed.end()));
+}
