@@ -138,6 +138,7 @@ void World::EndBuild() {
   std::vector<Component*> pending;
   pending.swap(pendingRefresh_);
   for (Component* c : pending) {
+    HeldCheckpoint();
     c->pendingRefresh_ = false;
     RefreshComponent(*c);
   }
@@ -194,12 +195,20 @@ void World::RunStarts() {
     reached = c->sequence_;
     c->started_ = true;
     c->Start();
+    HeldCheckpoint();
   }
   for (Component* c : nextFrame) QueueStart(*c);
 }
 
 void World::Step(double realDelta) {
   if (frameMilliseconds_ > 0) stepStart_ = cpuMilliseconds_();
+  heldFrame_ = holding_;
+  if (holding_) {
+    ++heldSlices_;
+    // A staged scene is switching in: nothing else runs, no time passes, and the last picture stays.
+    ContinueStagedLoad(SliceBudget());
+    return;
+  }
   clock_.BeginFrame(realDelta);
   RunFixedSteps();
   RunStarts();
@@ -289,6 +298,7 @@ void World::DestroyImmediate(GameObject* object) {
     for (size_t i = 0; i < go->components_.size(); ++i) {
       Component* c = go->components_[i].get();
       if (c->live_) {
+        HeldCheckpoint();
         c->live_ = false;
         c->OnDisable();
       }
@@ -298,6 +308,7 @@ void World::DestroyImmediate(GameObject* object) {
     for (size_t i = 0; i < go->components_.size(); ++i) {
       Component* c = go->components_[i].get();
       if (c->destroyed_) continue;
+      HeldCheckpoint();
       c->destroyed_ = true;
       go->ForgetTypedLookups();
       if (c->awoken_) c->OnDestroy();
@@ -449,7 +460,7 @@ void World::ApplyWhenShown(std::function<void()> apply) {
 }
 
 bool World::Visible(const GameObject& object) const {
-  if (!stagedFiber_) return true;
+  if (!stagedFiber_ || holding_) return true;
   if (stagedFiber_->inside()) return object.staged_ || object.kept_;
   return !object.staged_;
 }
@@ -458,10 +469,11 @@ void World::StartStagedLoad(std::string name, int buildIndex, std::function<void
   stagedScene_ = std::move(name);
   stagedBuildIndex_ = buildIndex;
   stagedSlices_ = 0;
-  // The build scope of a whole load, held open until the switch (see FinishStagedLoad).
+  // The build scope of a whole load, held open until the switch (see SwitchStagedScene).
   stagedFiber_ = std::make_unique<Fiber>([this, builder = std::move(builder)] {
     ++buildDepth_;
     builder(*this);
+    SwitchStagedScene();
   });
   ContinueStagedLoad(SliceBudget());
 }
@@ -470,21 +482,36 @@ void World::ContinueStagedLoad(double budget) {
   ++stagedSlices_;
   sliceBudget_ = budget;
   sliceStart_ = cpuMilliseconds_();
-  std::swap(buildDepth_, stagedDepth_);
-  pendingRefresh_.swap(stagedRefresh_);
+  // While building, the build's own scope is swapped in around each slice; the switch swaps it back
+  // for good when it begins (see SwitchStagedScene).
+  const bool building = !holding_;
+  if (building) SwapBuildScope();
   bool running = false;
   try {
     running = stagedFiber_->Resume();
   } catch (...) {
-    std::swap(buildDepth_, stagedDepth_);
-    pendingRefresh_.swap(stagedRefresh_);
+    if (building && !holding_) SwapBuildScope();
     stagedFiber_.reset();
     stagedApplies_.clear();
+    holding_ = false;
     throw;
   }
+  if (building && !holding_) SwapBuildScope();
+  if (running) return;
+  stagedFiber_.reset();
+  holding_ = false;
+  lastLoadSlices_ = stagedSlices_;
+  Log::Debugf("Scene \"{}\" built and shown over {} frames, {} of them held", sceneName_, lastLoadSlices_,
+              heldSlices_);
+}
+
+void World::SwapBuildScope() {
   std::swap(buildDepth_, stagedDepth_);
   pendingRefresh_.swap(stagedRefresh_);
-  if (!running) FinishStagedLoad();
+}
+
+void World::HeldCheckpoint() {
+  if (holding_) LoadCheckpoint();
 }
 
 void World::Checkpoint() {
@@ -497,13 +524,19 @@ void World::LoadCheckpoint() {
   stagedFiber_->Yield();
 }
 
-void World::FinishStagedLoad() {
-  // The old scene goes while the new one is still out of its sight, as if it did not exist yet.
-  for (GameObject* root : rootObjects()) {
-    if (!root->kept_) DestroyImmediate(root);
+void World::SwitchStagedScene() {
+  // From here until the new scene has started, frames run nothing but this (see Step). The world's own
+  // build scope comes back, and the staged build's is held aside until the old scene has gone.
+  holding_ = true;
+  heldSlices_ = 0;
+  SwapBuildScope();
+  ForEachSystem([](WorldSystem& s) { s.Hold(); });
+  // The old scene goes as if the new one did not exist yet.
+  std::vector<GameObject*> oldRoots;
+  for (const auto& o : objects_) {
+    if (o && !o->destroyed_ && !o->staged_ && !o->kept_ && !o->transform().parent()) oldRoots.push_back(o.get());
   }
-  stagedFiber_.reset();
-  lastLoadSlices_ = stagedSlices_;
+  for (GameObject* root : oldRoots) DestroyImmediate(root);
   for (const auto& o : objects_) {
     if (o) o->staged_ = false;
   }
@@ -512,15 +545,14 @@ void World::FinishStagedLoad() {
   std::vector<std::function<void()>> applies;
   applies.swap(stagedApplies_);
   for (auto& apply : applies) apply();
-  // The staged build's scope closes here: its components wake in creation order.
+  // The staged build's scope closes here: its components wake in creation order, then start.
   buildDepth_ += stagedDepth_;
   stagedDepth_ = 0;
   pendingRefresh_.insert(pendingRefresh_.end(), stagedRefresh_.begin(), stagedRefresh_.end());
   stagedRefresh_.clear();
   EndBuild();
-  CompactRegistries();
   sceneLoaded.Raise(sceneName_);
-  Log::Debugf("Scene \"{}\" built over {} frames", sceneName_, lastLoadSlices_);
+  RunStarts();
 }
 
 }  // namespace engine

@@ -124,15 +124,19 @@ class World {
   // Staged loads (a window's): a scene's builder runs on a stack of its own, a slice a frame at the
   // point where a load happens, while the scene before it keeps running and drawing. A slice lasts
   // until this frame's step has spent `frameMilliseconds` of this thread's CPU (`cpuMilliseconds`),
-  // and at least a tenth of that, so a build always moves on. When the builder is done the old scene
-  // is destroyed and the new one wakes, in one frame. Until then what the builder makes is seen by
-  // the builder alone (lookups made outside it do not find it, and the builder's do not find the old
-  // scene's objects), and nothing of it wakes, so nothing of it steps, draws, collides or sounds. A
-  // load asked for meanwhile follows it. 0 (the default, and every headless run) builds a scene whole
-  // in the frame it is loaded.
+  // and at least a tenth of that, so a load always moves on. Until the builder is done what it makes
+  // is seen by the builder alone (lookups made outside it do not find it, and the builder's do not
+  // find the old scene's objects), and nothing of it wakes, so nothing of it steps, draws, collides or
+  // sounds. Then the switch: the old scene is destroyed, the new one wakes and its components start,
+  // exactly as a whole load and the next frame's Start calls do them, also a slice a frame; those
+  // frames are held: they run nothing else (no fixed step, update, routine, delayed call or system;
+  // the clock stands still) and show the last picture again. A load asked for meanwhile follows it.
+  // 0 (the default, and every headless run) loads a scene whole in the frame it is asked for.
   void SetStagedLoads(double frameMilliseconds, std::function<double()> cpuMilliseconds);
   bool stagingScene() const { return stagedFiber_ != nullptr; }
-  // Frames the last staged load took to build (0 for a load made whole).
+  // Whether this frame's step was held by a staged switch (see SetStagedLoads).
+  bool heldFrame() const { return heldFrame_; }
+  // Frames the last staged load took, its build and its held switch (0 for a load made whole).
   int lastLoadSlices() const { return lastLoadSlices_; }
   // What a builder sets for the whole process and the scene on screen reads too (its lighting, its
   // hooks into the game's statics) goes through here: run at once, or, from inside a staged build,
@@ -157,7 +161,11 @@ class World {
   void AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system);
   void StartStagedLoad(std::string name, int buildIndex, std::function<void(World&)> builder);
   void ContinueStagedLoad(double budget);
-  void FinishStagedLoad();
+  // Inside the fiber once the builder is done: the old scene goes and the new one wakes and starts.
+  void SwitchStagedScene();
+  void SwapBuildScope();
+  // During a held switch: back to the frame if this slice's CPU is spent.
+  void HeldCheckpoint();
   // CPU the builder may spend in this frame (see SetStagedLoads).
   double SliceBudget() const;
   void EndBuild();
@@ -212,6 +220,9 @@ class World {
   double sliceStart_ = 0;
   double sliceBudget_ = 0;
   int stagedSlices_ = 0;
+  int heldSlices_ = 0;
+  bool holding_ = false;
+  bool heldFrame_ = false;
   int lastLoadSlices_ = 0;
   // The staged build's own build depth and deferred wakes, swapped in while it runs.
   int stagedDepth_ = 0;

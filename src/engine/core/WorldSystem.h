@@ -16,6 +16,9 @@ class WorldSystem {
   virtual void Render() {}
   // Once per frame after deferred destruction.
   virtual void FrameEnd() {}
+  // A staged scene switches in: until the next frame that runs, frames show what was drawn last, while
+  // the objects it was drawn from go.
+  virtual void Hold() {}
 };
 
 }  // namespace engine

@@ -50,9 +50,9 @@ bool App::RunFrame() {
   if (timed) {
     const double end = ThreadCpuMilliseconds();
     if (end - start > reportOver_) {
-      Log::Infof("Frame {} ({}): {:.2f} ms of CPU: world {:.2f} ms, present {:.2f} ms{}",
-                 world_.clock().frameCount, SceneManager::activeSceneName(), end - start, stepped - start,
-                 end - stepped, backend_->presentNote());
+      Log::Infof("Frame {} ({}{}): {:.2f} ms of CPU: world {:.2f} ms, present {:.2f} ms{}",
+                 world_.clock().frameCount, SceneManager::activeSceneName(), world_.heldFrame() ? ", held" : "",
+                 end - start, stepped - start, end - stepped, backend_->presentNote());
     }
   }
   if (quit_) Files::Drain();

@@ -9,6 +9,7 @@
 #include "engine/render/DrawCollector.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/render/OverlayBatcher.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
@@ -72,7 +73,18 @@ bool RenderSystem::presenting() {
 }
 
 void RenderSystem::Render() {
+  held_.clear();
   if (presenting()) BuildFrame(Screen::width(), Screen::height());
+}
+
+void RenderSystem::Hold() {
+  // The overlay names its textures by address; those shared with the frame are kept for it.
+  const auto keep = [this](const Texture* texture) {
+    if (!texture) return;
+    if (auto owned = texture->weak_from_this().lock()) held_.push_back(std::move(owned));
+  };
+  for (const Batch2D& batch : frame_.overlayBatches) keep(batch.texture);
+  for (const Quad2D& quad : DrawList2D::Frame().quads()) keep(quad.texture);
 }
 
 const RenderFrame& RenderSystem::BuildFrame(int width, int height) {

@@ -52,6 +52,9 @@ class RenderSystem : public WorldSystem {
 
   World& world() const { return world_; }
 
+  // A held frame shows the last picture again: the textures it draws stay alive until a frame runs.
+  void Hold() override;
+
  private:
   void BuildPass(const Camera& camera, CameraPass& pass);
 
@@ -62,6 +65,7 @@ class RenderSystem : public WorldSystem {
   std::vector<Light*> lights_;
   RenderFrame frame_;
   std::int64_t builtInFrame_ = -1;
+  std::vector<std::shared_ptr<const Texture>> held_;
 };
 
 }  // namespace engine

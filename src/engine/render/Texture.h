@@ -17,7 +17,7 @@ namespace engine {
 // the first call to pixels(): headless runs read the size of hundreds of images and draw none. In a
 // window a loaded file is decoded on a worker thread at once, so building a scene does not wait for
 // its images (tens of milliseconds), and pixels() waits for what is not done yet.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
   Texture() = default;
   ~Texture();

@@ -87,7 +87,7 @@ class StagedSceneTest : public SceneTest {
   bool seenKeptFromBuilder = false;
 };
 
-TEST_F(StagedSceneTest, TheOldSceneRunsWhileTheNewOneIsBuiltUnseenThenTheySwitchInOneFrame) {
+TEST_F(StagedSceneTest, TheOldSceneRunsWhileTheNewOneIsBuiltUnseenThenHeldFramesSwitchThemAsAWholeLoadWould) {
   engine::GameObject& kept = Make("kept");
   auto& keptProbe = kept.AddComponent<Probe>(log, "kept");
   engine::DontDestroyOnLoad(&kept);
@@ -98,38 +98,57 @@ TEST_F(StagedSceneTest, TheOldSceneRunsWhileTheNewOneIsBuiltUnseenThenTheySwitch
   log.clear();
 
   engine::SceneManager::LoadScene("Staged");
-  int frames = 0;
-  const int firstUpdates = first->updates;
-  const int keptUpdates = keptProbe.updates;
-  do {
+  int buildFrames = 0, heldFrames = 0, firstUpdates = 0, keptUpdates = 0;
+  const auto frameCount = [this] { return world.clock().frameCount; };
+  while ((buildFrames == 0 || world.stagingScene()) && buildFrames + heldFrames < 40) {
+    const int firstBefore = first->updates, keptBefore = keptProbe.updates;
+    const auto countBefore = frameCount();
     Frames(1);
-    ++frames;
-    if (!world.stagingScene()) break;
+    if (world.heldFrame()) {
+      ++heldFrames;
+      EXPECT_EQ(keptProbe.updates, keptBefore) << "a held frame runs nothing but the switch";
+      EXPECT_EQ(frameCount(), countBefore) << "and its clock stands still";
+      continue;
+    }
+    ASSERT_EQ(heldFrames, 0) << "once held, frames stay held until the new scene has started";
+    ++buildFrames;
+    firstUpdates += first->updates - firstBefore;
+    keptUpdates += keptProbe.updates - keptBefore;
+    if (!log.empty()) {
+      // The frame whose slice ended the build began the switch.
+      EXPECT_EQ(log.front(), "first:OnDisable") << "nothing of the new scene wakes or applies before the switch";
+      continue;
+    }
     // Outside the builder the new scene does not exist yet, and the old one is still the scene.
     EXPECT_EQ(world.Find("staged0"), nullptr);
     EXPECT_EQ(world.FindObjectOfType<Probe>(true), first);
     EXPECT_EQ(engine::SceneManager::activeSceneName(), "First");
-    EXPECT_TRUE(log.empty()) << "nothing of the new scene wakes or applies before the switch";
-  } while (frames < 20);
-  EXPECT_FALSE(world.stagingScene());
-  EXPECT_GT(world.lastLoadSlices(), 2);
-  EXPECT_EQ(frames, world.lastLoadSlices());
-  EXPECT_EQ(first->updates - firstUpdates, frames) << "the old scene ran in every frame of the build";
-  EXPECT_EQ(keptProbe.updates - keptUpdates, frames);
+  }
+  ASSERT_FALSE(world.stagingScene());
+  EXPECT_GT(buildFrames, 1);
+  EXPECT_GT(heldFrames, 1);
+  EXPECT_EQ(world.lastLoadSlices(), buildFrames + heldFrames);
+  EXPECT_EQ(firstUpdates, buildFrames) << "the old scene ran in every frame of the build";
+  EXPECT_EQ(keptUpdates, buildFrames);
   // The builder saw its own objects and the kept ones, never the old scene's.
   EXPECT_EQ(seenFromBuilder, (std::vector<bool>{false}));
   EXPECT_TRUE(seenKeptFromBuilder);
   EXPECT_EQ(probesSeenByBuilder,
             (std::vector<std::string>{"kept", "staged0", "staged1", "staged2", "staged3", "staged4"}));
-  // The old scene goes, then what the builder set for the process applies, then the new scene wakes.
-  std::vector<std::string> switched(log.begin(), log.begin() + 4);
-  EXPECT_EQ(switched, (std::vector<std::string>{"first:OnDisable", "first:OnDestroy", "applied", "staged:Awake"}));
-
-  EXPECT_EQ(std::count(log.begin(), log.end(), "staged:Awake"), 5);
-  EXPECT_EQ(world.Find("first"), nullptr);
-  EXPECT_NE(world.Find("staged4"), nullptr);
+  // The old scene goes, what the builder set for the process applies, the new scene wakes in
+  // creation order, then starts: the order of a whole load and the frame after it.
+  std::vector<std::string> expected{"first:OnDisable", "first:OnDestroy", "applied"};
+  for (int i = 0; i < 5; ++i) expected.insert(expected.end(), {"staged:Awake", "staged:OnEnable"});
+  for (int i = 0; i < 5; ++i) expected.push_back("staged:Start");
+  EXPECT_EQ(log, expected);
   EXPECT_EQ(loaded, (std::vector<std::string>{"Staged"}));
   EXPECT_EQ(engine::SceneManager::activeSceneName(), "Staged");
+
+  Frames(1);
+  EXPECT_FALSE(world.heldFrame());
+  EXPECT_EQ(world.Find("first"), nullptr);
+  EXPECT_EQ(world.Find("staged4")->GetComponent<Probe>()->updates, 1) << "the first frame after runs as usual";
+  EXPECT_EQ(std::count(log.begin(), log.end(), "staged:Start"), 5) << "no second Start";
 }
 
 TEST_F(StagedSceneTest, ALoadAskedForDuringAStagedBuildFollowsItAndAWorldGoingAwayFinishesIt) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/App.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/SdlWindowBackend.h"
@@ -225,6 +226,57 @@ TEST_F(GlRendererTest, TheOverlayDrawsOverTheSceneFromTheBottomLeftInsideItsClip
   ExpectColour(At(img, 120, 120), {0, 0, 255});
   ExpectColour(At(img, 170, 170), {255, 0, 0});
   EXPECT_TRUE(DrawList2D::Frame().quads().empty()) << "drawn and cleared";
+}
+
+// A scene loaded in stages: while the old scene goes and the new one wakes and starts, the frames
+// show the old scene's last picture, and the new scene shows once it has started.
+TEST_F(GlRendererTest, AStagedSwitchShowsTheLastPictureUntilTheNewSceneHasStarted) {
+  // A corner of overlay in the scene's second colour, drawn each frame as the UI draws.
+  struct Corner : Behaviour {
+    explicit Corner(Color c) : colour(c) {}
+    void OnGUI() override {
+      Quad2D quad;
+      quad.max = {64, 64};
+      quad.color = colour;
+      DrawList2D::Frame().AddQuad(quad);
+    }
+    Color colour;
+  };
+  const auto scene = [](Color colour, Color corner) {
+    return [colour, corner](World& w) {
+      w.CreateGameObject("Camera").AddComponent<Camera>().SetBackgroundColor(Color::Black());
+      w.CreateGameObject("Corner").AddComponent<Corner>(corner);
+      GameObject& quad = w.CreateGameObject("Quad");
+      quad.transform().SetPosition({0, 0, 5});
+      quad.AddComponent<MeshRenderer>(MeshBuilder::Quad(8, 8), Material::Unlit(colour));
+      for (int i = 0; i < 6; ++i) w.CreateGameObject("Part").AddComponent<MeshRenderer>();
+    };
+  };
+  SceneManager::Register("RedStaged", 40, scene(Color::Red(), Color{0, 1, 0, 1}));
+  SceneManager::Register("BlueStaged", 41, scene(Color{0, 0, 1, 1}, Color::White()));
+  double clock = 0;
+  world().SetStagedLoads(2, [&clock] { return ++clock; });
+  SceneManager::LoadScene("RedStaged");
+  for (int i = 0; i < 60 && (SceneManager::activeSceneName() != "RedStaged" || world().stagingScene()); ++i) Draw();
+  ExpectColour(At(Draw(), 128, 128), {255, 0, 0});
+
+  SceneManager::LoadScene("BlueStaged");
+  int held = 0;
+  for (int i = 0; i < 60; ++i) {
+    const CapturedImage& img = Draw();
+    if (!world().stagingScene() && !world().heldFrame()) {
+      ExpectColour(At(img, 128, 128), {0, 0, 255});
+      ExpectColour(At(img, 32, 32), {255, 255, 255});
+      break;
+    }
+    if (world().heldFrame()) ++held;
+    ExpectColour(At(img, 128, 128), {255, 0, 0});
+    ExpectColour(At(img, 32, 32), {0, 255, 0});
+  }
+  EXPECT_GT(held, 1);
+  const CapturedImage& after = Draw();
+  ExpectColour(At(after, 128, 128), {0, 0, 255});
+  ExpectColour(At(after, 32, 32), {255, 255, 255});
 }
 
 }  // namespace
