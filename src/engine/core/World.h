@@ -196,7 +196,7 @@ class World {
   std::vector<Component*> pendingStarts_;
   std::uint64_t nextSequence_ = 0;
   std::vector<std::unique_ptr<GameObject>> graveyardObjects_;
-  static constexpr size_t kObjectsReleasedPerFrame = 256;
+  static constexpr size_t kObjectsReleasedPerFrame = 128;
   std::vector<std::unique_ptr<Component>> graveyardComponents_;
   std::vector<Object::LifeToken> destroyQueueTokens_;
   std::vector<GameObject*> destroyQueue_;
