@@ -15,7 +15,9 @@ World* g_current = nullptr;
 World::World() : previous_(g_current) { g_current = this; }
 
 World::~World() {
-  // A build cut off half way would leave its stack's objects undestroyed: it is finished first.
+  // A load cut off half way would leave its stack's objects undestroyed: it is finished first, in one
+  // go, without asking a clock that may belong to what is already gone.
+  if (stagedFiber_) cpuMilliseconds_ = [] { return 0.0; };
   while (stagedFiber_) ContinueStagedLoad(std::numeric_limits<double>::infinity());
   // Destroy everything so OnDisable/OnDestroy run and handlers leave the static events.
   for (GameObject* root : rootObjects()) DestroyImmediate(root);

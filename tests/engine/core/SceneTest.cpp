@@ -156,7 +156,8 @@ TEST_F(StagedSceneTest, ALoadAskedForDuringAStagedBuildFollowsItAndAWorldGoingAw
   Frames(1);
   ASSERT_TRUE(world.stagingScene());
   engine::SceneManager::LoadScene("Second");
-  for (int i = 0; i < 20 && engine::SceneManager::activeSceneName() != "Second"; ++i) Frames(1);
+  for (int i = 0; i < 40 && (world.stagingScene() || engine::SceneManager::activeSceneName() != "Second"); ++i)
+    Frames(1);
   EXPECT_EQ(engine::SceneManager::activeSceneName(), "Second");
   EXPECT_EQ(world.Find("staged0"), nullptr);
   EXPECT_EQ(std::count(log.begin(), log.end(), "staged:Awake"), 5) << "Staged was built and shown first";
