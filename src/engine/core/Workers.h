@@ -19,6 +19,11 @@ class Workers {
   void Submit(std::function<void()> job);
   ~Workers();
 
+  // Tests: jobs queued from now wait (those running finish) until Release, so a test can see what
+  // happens before a job has run. Jobs still held when the program ends run then.
+  void Hold();
+  void Release();
+
  private:
   // Two: the main thread keeps building the scene, and other programs share the cores.
   static constexpr int kThreads = 2;
@@ -30,6 +35,7 @@ class Workers {
   std::deque<std::function<void()>> jobs_;
   std::vector<std::thread> threads_;
   bool stopping_ = false;
+  bool held_ = false;
 };
 
 }  // namespace engine
