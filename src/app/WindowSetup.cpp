@@ -1,6 +1,10 @@
 #include "app/WindowSetup.h"
 
+#include "engine/platform/Assets.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/ui/Font.h"
+#include "play/LevelManager.h"
+#include "quests/QuestManager.h"
 
 namespace freekick {
 
@@ -8,6 +12,11 @@ std::unique_ptr<engine::SdlWindowBackend> OpenWindow(const Options& options) {
   engine::WindowOptions w;
   w.width = options.width;
   w.height = options.height;
+  // Read on the workers while the window and its GL open (about 100 ms): what the first scene, the map
+  // or a replay's play scene, would otherwise read on the main thread in the frame it is built.
+  engine::Font::ReadDefaultsAhead();
+  engine::Assets::ReadFolderAhead(LevelManager::kAssetFolder);
+  engine::Assets::ReadFolderAhead(QuestManager::kAssetFolder);
   auto window = std::make_unique<engine::SdlWindowBackend>(w);
   if (!window->Open()) return nullptr;
   window->SetPresenter(std::make_unique<engine::GlRenderer>());

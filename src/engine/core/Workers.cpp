@@ -41,6 +41,11 @@ void Workers::Release() {
   wake_.notify_all();
 }
 
+void Workers::WaitIdle() {
+  std::unique_lock lock(mutex_);
+  idle_.wait(lock, [this] { return jobs_.empty() && running_ == 0; });
+}
+
 void Workers::Work() {
   for (;;) {
     std::function<void()> job;
@@ -50,8 +55,14 @@ void Workers::Work() {
       if (jobs_.empty()) return;
       job = std::move(jobs_.front());
       jobs_.pop_front();
+      ++running_;
     }
     job();
+    {
+      const std::lock_guard lock(mutex_);
+      --running_;
+    }
+    idle_.notify_all();
   }
 }
 

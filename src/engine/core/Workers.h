@@ -23,6 +23,8 @@ class Workers {
   // happens before a job has run. Jobs still held when the program ends run then.
   void Hold();
   void Release();
+  // Tests: returns once every job queued so far has run (never while they are held).
+  void WaitIdle();
 
  private:
   // Two: the main thread keeps building the scene, and other programs share the cores.
@@ -32,6 +34,8 @@ class Workers {
 
   std::mutex mutex_;
   std::condition_variable wake_;
+  std::condition_variable idle_;
+  int running_ = 0;
   std::deque<std::function<void()>> jobs_;
   std::vector<std::thread> threads_;
   bool stopping_ = false;
