@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <mutex>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -131,8 +132,14 @@ MixerAudioBackend::Samples MixerAudioBackend::Decode(const std::string& file, De
   } else {
     // As SDL_mixer converts a loaded WAV: whole frames only, in a buffer the converter may grow into.
     SDL_AudioCVT convert{};
-    if (SDL_BuildAudioCVT(&convert, wav.format, wav.channels, wav.freq, device.format,
-                          static_cast<Uint8>(device.channels), device.frequency) < 0) {
+    // SDL picks its converters on the first build without a lock, so two workers building their
+    // first at once can find none ("No conversion from source format to float available").
+    static std::mutex buildLock;
+    std::unique_lock build(buildLock);
+    const int built = SDL_BuildAudioCVT(&convert, wav.format, wav.channels, wav.freq, device.format,
+                                        static_cast<Uint8>(device.channels), device.frequency);
+    build.unlock();
+    if (built < 0) {
       out.error = SDL_GetError();
       SDL_FreeWAV(samples);
       return out;
