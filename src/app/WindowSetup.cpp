@@ -1,5 +1,11 @@
 #include "app/WindowSetup.h"
 
+#include "core/BallInfo.h"
+#include "core/BootInfo.h"
+#include "core/EquipationInfo.h"
+#include "core/HatInfo.h"
+#include "core/ShortsInfo.h"
+#include "core/SkinInfo.h"
 #include "engine/platform/Assets.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/ui/Font.h"
@@ -15,8 +21,10 @@ std::unique_ptr<engine::SdlWindowBackend> OpenWindow(const Options& options) {
   // Read on the workers while the window and its GL open (about 100 ms): what the first scene, the map
   // or a replay's play scene, would otherwise read on the main thread in the frame it is built.
   engine::Font::ReadDefaultsAhead();
-  engine::Assets::ReadFolderAhead(LevelManager::kAssetFolder);
-  engine::Assets::ReadFolderAhead(QuestManager::kAssetFolder);
+  for (std::string_view folder : {std::string_view(LevelManager::kAssetFolder), QuestManager::kAssetFolder,
+                                   BallInfo::kAssetFolder, BootInfo::kAssetFolder, EquipationInfo::kAssetFolder,
+                                   SkinInfo::kAssetFolder, HatInfo::kAssetFolder, ShortsInfo::kAssetFolder})
+    engine::Assets::ReadFolderAhead(folder);
   auto window = std::make_unique<engine::SdlWindowBackend>(w);
   if (!window->Open()) return nullptr;
   window->SetPresenter(std::make_unique<engine::GlRenderer>());
