@@ -21,10 +21,12 @@ std::unique_ptr<engine::SdlWindowBackend> OpenWindow(const Options& options) {
   // Read on the workers while the window and its GL open (about 100 ms): what the first scene, the map
   // or a replay's play scene, would otherwise read on the main thread in the frame it is built.
   engine::Font::ReadDefaultsAhead();
-  for (std::string_view folder : {std::string_view(LevelManager::kAssetFolder), QuestManager::kAssetFolder,
-                                   BallInfo::kAssetFolder, BootInfo::kAssetFolder, EquipationInfo::kAssetFolder,
-                                   SkinInfo::kAssetFolder, HatInfo::kAssetFolder, ShortsInfo::kAssetFolder})
+  for (std::string_view folder :
+       {std::string_view(LevelManager::kAssetFolder), QuestManager::kAssetFolder, BallInfo::kAssetFolder,
+        BootInfo::kAssetFolder, EquipationInfo::kAssetFolder, SkinInfo::kAssetFolder, HatInfo::kAssetFolder,
+        ShortsInfo::kAssetFolder}) {
     engine::Assets::ReadFolderAhead(folder);
+  }
   auto window = std::make_unique<engine::SdlWindowBackend>(w);
   if (!window->Open()) return nullptr;
   window->SetPresenter(std::make_unique<engine::GlRenderer>());

@@ -173,7 +173,8 @@ void MixerAudioBackend::Prepare(const AudioClip& clip) {
   Workers::Shared().Submit([job] { (*job)(); });
 }
 
-const MixerAudioBackend::Loaded* MixerAudioBackend::Ready(const std::string& file, const std::string& assetPath) {
+const MixerAudioBackend::Loaded* MixerAudioBackend::Ready(const std::string& file,
+                                                          const std::string& assetPath) {
   if (auto it = chunks_.find(file); it != chunks_.end()) return &it->second;
   auto pending = decoding_.find(file);
   if (pending == decoding_.end() ||
@@ -221,7 +222,8 @@ void MixerAudioBackend::Rebalance() {
 bool MixerAudioBackend::Start(VoiceId voice, const AudioClip& clip, bool loop, float volume) {
   if (clip.file().empty()) return false;
   std::string file = clip.file().string();
-  if (const Loaded* loaded = Ready(file, clip.assetPath())) return Play(voice, *loaded, clip.assetPath(), loop, volume);
+  if (const Loaded* loaded = Ready(file, clip.assetPath()))
+    return Play(voice, *loaded, clip.assetPath(), loop, volume);
   Prepare(clip);
   waiting_.push_back({voice, std::move(file), clip.assetPath(), loop, std::clamp(volume, 0.0f, 1.0f), false,
                       std::chrono::steady_clock::now(), clip.length()});
@@ -260,7 +262,8 @@ void MixerAudioBackend::Update() {
 }
 
 MixerAudioBackend::Waiting* MixerAudioBackend::FindWaiting(VoiceId voice) {
-  auto it = std::find_if(waiting_.begin(), waiting_.end(), [voice](const Waiting& w) { return w.voice == voice; });
+  auto it =
+      std::find_if(waiting_.begin(), waiting_.end(), [voice](const Waiting& w) { return w.voice == voice; });
   return it == waiting_.end() ? nullptr : &*it;
 }
 

@@ -58,7 +58,7 @@ class MixerAudioBackend : public AudioBackend {
 
  private:
   struct Loaded {
-    Mix_Chunk* chunk = nullptr;  // null when the clip did not decode
+    Mix_Chunk* chunk = nullptr;         // null when the clip did not decode
     std::vector<std::uint8_t> samples;  // the chunk's buffer, which the mixer does not own
     float peak = 1;
   };

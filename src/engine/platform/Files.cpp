@@ -310,8 +310,8 @@ std::optional<std::string> Files::Read(const fs::path& path, size_t maxBytes) {
   for (;;) {
     char probe[4096];
     const bool inPlace = done < bytes.size();
-    const ssize_t n = inPlace ? ::read(fd, bytes.data() + done, bytes.size() - done)
-                              : ::read(fd, probe, sizeof probe);
+    const ssize_t n =
+        inPlace ? ::read(fd, bytes.data() + done, bytes.size() - done) : ::read(fd, probe, sizeof probe);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     const auto got = static_cast<size_t>(n);

@@ -239,7 +239,8 @@ TEST_F(FilesTest, AReadGivesEveryByteUpToTheCapExactly) {
   };
   const std::string cmdline = sized("/proc/self/cmdline");
   ASSERT_FALSE(cmdline.empty());
-  ASSERT_EQ(std::filesystem::file_size("/proc/self/cmdline"), 0u) << "the case needs a file that claims no size";
+  ASSERT_EQ(std::filesystem::file_size("/proc/self/cmdline"), 0u)
+      << "the case needs a file that claims no size";
   EXPECT_EQ(Files::Read("/proc/self/cmdline"), cmdline);
   EXPECT_EQ(Files::Read("/proc/self/cmdline", cmdline.size()), cmdline);
   EXPECT_FALSE(Files::Read("/proc/self/cmdline", cmdline.size() - 1).has_value());
