@@ -15,7 +15,7 @@ class AudioBackend {
   virtual ~AudioBackend() = default;
   virtual const char* name() const = 0;
   // `volume` in [0, 1] already includes mute. False when the voice cannot sound (it is still kept
-  // as played, silently).
+  // as played, silently). A backend may start the voice a frame or two later, when its clip is ready.
   virtual bool Start(VoiceId voice, const AudioClip& clip, bool loop, float volume) = 0;
   virtual void Stop(VoiceId voice) = 0;
   virtual void Pause(VoiceId voice) = 0;
@@ -23,6 +23,8 @@ class AudioBackend {
   virtual void SetVolume(VoiceId voice, float volume) = 0;
   // Reads the clip's sound ahead of its first Start, for a backend that would decode it there.
   virtual void Prepare(const AudioClip&) {}
+  // Once a frame: starts the voices whose clips have become ready since.
+  virtual void Update() {}
 };
 
 // No device: nothing sounds. The audio system keeps the same state and play log either way.

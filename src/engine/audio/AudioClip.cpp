@@ -1,7 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
 #include <algorithm>
-#include <fstream>
 #include <unordered_map>
 
 #include "engine/audio/WavHeader.h"
@@ -18,15 +17,10 @@ constexpr std::size_t kHeadBytes = 4096;
 // The samples are the backend's to read; only the chunks before them are read here, and the whole file
 // only when its format chunk comes later.
 std::optional<WavHeader> ReadHeader(const std::filesystem::path& file) {
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(file, ec);
-  if (ec) return std::nullopt;
-  std::string head(static_cast<std::size_t>(std::min<std::uintmax_t>(size, kHeadBytes)), '\0');
-  std::ifstream in(file, std::ios::binary);
-  in.read(head.data(), static_cast<std::streamsize>(head.size()));
-  head.resize(static_cast<std::size_t>(in.gcount()));
-  if (auto header = WavHeader::Parse(head, size)) return header;
-  if (head.size() == size) return std::nullopt;
+  const auto head = Files::ReadHead(file, kHeadBytes);
+  if (!head) return std::nullopt;
+  if (auto header = WavHeader::Parse(head->bytes, head->size)) return header;
+  if (head->bytes.size() == head->size) return std::nullopt;
   const auto bytes = Files::Read(file);
   return bytes ? WavHeader::Parse(*bytes) : std::nullopt;
 }

@@ -39,8 +39,9 @@ AudioSource::Voice AudioSource::StartVoice(std::shared_ptr<AudioClip> clip, bool
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
   clip_ = std::move(clip);
-  AudioSystem* audio = system();
-  if (clip_ && audio) audio->Prepare(*clip_);
+  // The world's audio system is made here if need be: the first scene sets its sources' clips before
+  // anything plays, and a clip not prepared then would start only once decoded after its first play.
+  if (clip_) world().System<AudioSystem>().Prepare(*clip_);
 }
 
 void AudioSource::Play() {

@@ -26,7 +26,7 @@ class AudioSystem : public WorldSystem {
     bool muted = false;
     float volume = 1;
     float spatialBlend = 0;
-    bool started = true;  // the backend took the voice (the mixer decoded and played the file)
+    bool started = true;  // the backend took the voice (the mixer plays it, or will once it is decoded)
   };
   // The log keeps this many of the latest plays.
   static constexpr size_t kPlayLogSize = 1000;
@@ -54,8 +54,9 @@ class AudioSystem : public WorldSystem {
   void Pause(VoiceId voice) { backend_->Pause(voice); }
   void Resume(VoiceId voice) { backend_->Resume(voice); }
   void SetVolume(VoiceId voice, float volume) { backend_->SetVolume(voice, volume); }
-  // Decodes a clip now (with a scene) that would otherwise be decoded in the frame it first plays.
+  // Decodes a clip now (with a scene) that would otherwise be decoded after it is first played.
   void Prepare(const AudioClip& clip) { backend_->Prepare(clip); }
+  void FrameEnd() override { backend_->Update(); }
 
  private:
   World& world_;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <mutex>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -131,8 +132,14 @@ MixerAudioBackend::Samples MixerAudioBackend::Decode(const std::string& file, De
   } else {
     // As SDL_mixer converts a loaded WAV: whole frames only, in a buffer the converter may grow into.
     SDL_AudioCVT convert{};
-    if (SDL_BuildAudioCVT(&convert, wav.format, wav.channels, wav.freq, device.format,
-                          static_cast<Uint8>(device.channels), device.frequency) < 0) {
+    // SDL picks its converters on the first build without a lock, so two workers building their
+    // first at once can find none ("No conversion from source format to float available").
+    static std::mutex buildLock;
+    std::unique_lock build(buildLock);
+    const int built = SDL_BuildAudioCVT(&convert, wav.format, wav.channels, wav.freq, device.format,
+                                        static_cast<Uint8>(device.channels), device.frequency);
+    build.unlock();
+    if (built < 0) {
       out.error = SDL_GetError();
       SDL_FreeWAV(samples);
       return out;
@@ -166,33 +173,27 @@ void MixerAudioBackend::Prepare(const AudioClip& clip) {
   Workers::Shared().Submit([job] { (*job)(); });
 }
 
-Mix_Chunk* MixerAudioBackend::Chunk(const AudioClip& clip) {
-  if (clip.file().empty()) return nullptr;
-  const std::string key = clip.file().string();
-  auto it = chunks_.find(key);
-  if (it != chunks_.end()) return it->second.chunk;
-  Samples samples;
-  if (auto pending = decoding_.find(key); pending != decoding_.end()) {
-    samples = pending->second.get();  // a wait only if the workers have not finished it
-    decoding_.erase(pending);
-  } else {
-    samples = Decode(key, device_);
-  }
-  // A failure is remembered too, so it is reported once.
-  Loaded& loaded = chunks_[key];
-  if (!samples.error.empty() || samples.bytes.empty()) {
-    Log::Warningf("Audio clip \"{}\" cannot be decoded: {}", clip.assetPath(),
-                  samples.error.empty() ? "no samples" : samples.error);
+const MixerAudioBackend::Loaded* MixerAudioBackend::Ready(const std::string& file,
+                                                          const std::string& assetPath) {
+  if (auto it = chunks_.find(file); it != chunks_.end()) return &it->second;
+  auto pending = decoding_.find(file);
+  if (pending == decoding_.end() ||
+      pending->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
     return nullptr;
+  Samples samples = pending->second.get();
+  decoding_.erase(pending);
+  // A failure is remembered too, so it is reported once.
+  Loaded& loaded = chunks_[file];
+  if (!samples.error.empty() || samples.bytes.empty()) {
+    Log::Warningf("Audio clip \"{}\" cannot be decoded: {}", assetPath,
+                  samples.error.empty() ? "no samples" : samples.error);
+    return &loaded;
   }
   loaded.samples = std::move(samples.bytes);
+  loaded.peak = samples.peak;
   loaded.chunk = Mix().QuickLoadRaw(loaded.samples.data(), static_cast<Uint32>(loaded.samples.size()));
-  if (!loaded.chunk) {
-    Log::Warningf("Audio clip \"{}\" cannot be played: {}", clip.assetPath(), Mix_GetError());
-    return nullptr;
-  }
-  peaks_[loaded.chunk] = samples.peak;
-  return loaded.chunk;
+  if (!loaded.chunk) Log::Warningf("Audio clip \"{}\" cannot be played: {}", assetPath, Mix_GetError());
+  return &loaded;
 }
 
 int MixerAudioBackend::Channel(VoiceId voice) const {
@@ -219,38 +220,77 @@ void MixerAudioBackend::Rebalance() {
 }
 
 bool MixerAudioBackend::Start(VoiceId voice, const AudioClip& clip, bool loop, float volume) {
-  Mix_Chunk* chunk = Chunk(clip);
-  if (!chunk) return false;
+  if (clip.file().empty()) return false;
+  std::string file = clip.file().string();
+  if (const Loaded* loaded = Ready(file, clip.assetPath()))
+    return Play(voice, *loaded, clip.assetPath(), loop, volume);
+  Prepare(clip);
+  waiting_.push_back({voice, std::move(file), clip.assetPath(), loop, std::clamp(volume, 0.0f, 1.0f), false,
+                      std::chrono::steady_clock::now(), clip.length()});
+  return true;
+}
+
+bool MixerAudioBackend::Play(VoiceId voice, const Loaded& loaded, const std::string& assetPath, bool loop,
+                             float volume) {
+  if (!loaded.chunk) return false;
   // Held across the start and the new gains, so the mixer never adds the new voice at the volume its
   // channel had before.
   SDL_LockAudio();
-  const int channel = Mix().PlayChannel(-1, chunk, loop ? -1 : 0);
+  const int channel = Mix().PlayChannel(-1, loaded.chunk, loop ? -1 : 0);
   const bool started = channel >= 0 && static_cast<size_t>(channel) < channelOwners_.size();
   if (started) {
     channelOwners_[static_cast<size_t>(channel)] = voice;
-    voices_[voice] = Voice{channel, std::clamp(volume, 0.0f, 1.0f), peaks_[chunk]};
+    voices_[voice] = Voice{channel, std::clamp(volume, 0.0f, 1.0f), loaded.peak};
     Rebalance();
   }
   SDL_UnlockAudio();
-  if (!started) Log::Warningf("Audio clip \"{}\" not played: {}", clip.assetPath(), Mix_GetError());
+  if (!started) Log::Warningf("Audio clip \"{}\" not played: {}", assetPath, Mix_GetError());
   return started;
 }
 
+void MixerAudioBackend::Update() {
+  const auto now = std::chrono::steady_clock::now();
+  std::erase_if(waiting_, [&](const Waiting& w) {
+    const Loaded* loaded = Ready(w.file, w.assetPath);
+    if (!loaded) return false;
+    const bool over = !w.loop && std::chrono::duration<double>(now - w.asked).count() >= w.length;
+    if (!over && Play(w.voice, *loaded, w.assetPath, w.loop, w.volume) && w.paused) {
+      Mix().Pause(voices_[w.voice].channel);
+    }
+    return true;
+  });
+}
+
+MixerAudioBackend::Waiting* MixerAudioBackend::FindWaiting(VoiceId voice) {
+  auto it =
+      std::find_if(waiting_.begin(), waiting_.end(), [voice](const Waiting& w) { return w.voice == voice; });
+  return it == waiting_.end() ? nullptr : &*it;
+}
+
+bool MixerAudioBackend::sounding(VoiceId voice) const {
+  const int channel = Channel(voice);
+  return channel >= 0 && Mix().Playing(channel);
+}
+
 void MixerAudioBackend::Stop(VoiceId voice) {
+  std::erase_if(waiting_, [voice](const Waiting& w) { return w.voice == voice; });
   if (const int channel = Channel(voice); channel >= 0) Mix().HaltChannel(channel);
   voices_.erase(voice);
   Rebalance();
 }
 
 void MixerAudioBackend::Pause(VoiceId voice) {
+  if (Waiting* w = FindWaiting(voice)) w->paused = true;
   if (const int channel = Channel(voice); channel >= 0) Mix().Pause(channel);
 }
 
 void MixerAudioBackend::Resume(VoiceId voice) {
+  if (Waiting* w = FindWaiting(voice)) w->paused = false;
   if (const int channel = Channel(voice); channel >= 0) Mix().Resume(channel);
 }
 
 void MixerAudioBackend::SetVolume(VoiceId voice, float volume) {
+  if (Waiting* w = FindWaiting(voice)) w->volume = std::clamp(volume, 0.0f, 1.0f);
   auto it = voices_.find(voice);
   if (it == voices_.end()) return;
   it->second.volume = std::clamp(volume, 0.0f, 1.0f);

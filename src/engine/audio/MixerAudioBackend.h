@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <future>
 #include <memory>
@@ -13,9 +14,12 @@ struct Mix_Chunk;
 
 namespace engine {
 
-// Sound through SDL_mixer: one mixer channel per voice, each clip decoded once, on first play or,
-// when prepared ahead, on the worker threads (read and converted to the device's format there; the
-// mixer itself is called on the main thread only).
+// Sound through SDL_mixer: one mixer channel per voice, each clip decoded once on the worker threads
+// (read, converted to the device's format and measured there; the mixer itself is called on the main
+// thread only, which never decodes and never waits for a decode). A clip is decoded when it is
+// prepared or, failing that, when it is first played; a voice whose clip is not decoded yet starts
+// from the clip's beginning in the first frame after it is, or not at all when a clip that does not
+// loop would have ended by then.
 // SDL_AUDIODRIVER=dummy gives a working mixer without a sound device. The voices sounding together share
 // the headroom of full scale (MixHeadroom), so the mix never clips.
 class MixerAudioBackend : public AudioBackend {
@@ -32,8 +36,11 @@ class MixerAudioBackend : public AudioBackend {
   void Pause(VoiceId voice) override;
   void Resume(VoiceId voice) override;
   void SetVolume(VoiceId voice, float volume) override;
-  // Starts decoding the clip on the worker threads; its first Start waits for what is left.
+  // Starts decoding the clip on the worker threads.
   void Prepare(const AudioClip& clip) override;
+  void Update() override;
+  // Whether the voice is on a mixer channel (it may be waiting for its clip, or have ended).
+  bool sounding(VoiceId voice) const;
 
   // What the device plays: the format the mixer opened with.
   struct DeviceFormat {
@@ -50,8 +57,29 @@ class MixerAudioBackend : public AudioBackend {
   static Samples Decode(const std::string& file, DeviceFormat device);
 
  private:
+  struct Loaded {
+    Mix_Chunk* chunk = nullptr;         // null when the clip did not decode
+    std::vector<std::uint8_t> samples;  // the chunk's buffer, which the mixer does not own
+    float peak = 1;
+  };
+  // A voice asked for before its clip was decoded.
+  struct Waiting {
+    VoiceId voice = 0;
+    std::string file;
+    std::string assetPath;
+    bool loop = false;
+    float volume = 1;
+    bool paused = false;
+    std::chrono::steady_clock::time_point asked;
+    double length = 0;
+  };
+
   MixerAudioBackend() = default;
-  Mix_Chunk* Chunk(const AudioClip& clip);
+  // The clip's decoded sound if the workers are done with it (made into a chunk the first time), else
+  // nullptr.
+  const Loaded* Ready(const std::string& file, const std::string& assetPath);
+  bool Play(VoiceId voice, const Loaded& loaded, const std::string& assetPath, bool loop, float volume);
+  Waiting* FindWaiting(VoiceId voice);
   // The mixer channel still playing this voice, or -1 (it ended and the channel may serve another).
   int Channel(VoiceId voice) const;
   // Sets every sounding voice's channel volume to its own volume times the shared headroom gain, and
@@ -64,17 +92,12 @@ class MixerAudioBackend : public AudioBackend {
     float peak = 1;
   };
 
-  struct Loaded {
-    Mix_Chunk* chunk = nullptr;  // null when the clip did not decode
-    std::vector<std::uint8_t> samples;  // the chunk's buffer, which the mixer does not own
-  };
-
   DeviceFormat device_;
   std::unordered_map<std::string, Loaded> chunks_;
   std::unordered_map<std::string, std::future<Samples>> decoding_;
-  std::unordered_map<Mix_Chunk*, float> peaks_;
   std::unordered_map<VoiceId, Voice> voices_;
   std::vector<VoiceId> channelOwners_;
+  std::vector<Waiting> waiting_;
 };
 
 }  // namespace engine

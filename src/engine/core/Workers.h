@@ -19,6 +19,13 @@ class Workers {
   void Submit(std::function<void()> job);
   ~Workers();
 
+  // Tests: jobs queued from now wait (those running finish) until Release, so a test can see what
+  // happens before a job has run. Jobs still held when the program ends run then.
+  void Hold();
+  void Release();
+  // Tests: returns once every job queued so far has run (never while they are held).
+  void WaitIdle();
+
  private:
   // Two: the main thread keeps building the scene, and other programs share the cores.
   static constexpr int kThreads = 2;
@@ -27,9 +34,12 @@ class Workers {
 
   std::mutex mutex_;
   std::condition_variable wake_;
+  std::condition_variable idle_;
+  int running_ = 0;
   std::deque<std::function<void()>> jobs_;
   std::vector<std::thread> threads_;
   bool stopping_ = false;
+  bool held_ = false;
 };
 
 }  // namespace engine

@@ -30,6 +30,15 @@ class Assets {
   // A text asset by path, with or without its extension (".txt", ".json", ".tsv" are tried).
   static std::optional<std::string> LoadText(std::string_view path);
 
+  // Starts reading a file (as Resolve finds it) or a record folder's files on the worker threads: a
+  // window has them read while it opens, before its first scene asks. Read, LoadText and
+  // LoadRecordFolder then take those bytes once (waiting for them if need be) instead of reading
+  // the file again. Asset files are not written while the game runs, so bytes read ahead stay true.
+  static void ReadAhead(std::string_view path, std::initializer_list<std::string_view> extensions = {});
+  static void ReadFolderAhead(std::string_view folder);
+  // A file of the assets (Files::Read), or its bytes read ahead.
+  static std::optional<std::string> Read(const std::filesystem::path& file);
+
   struct Record {
     std::string name;  // file name without ".json"
     std::string file;  // folder/name.json, for messages

@@ -33,6 +33,18 @@ fs::path DefaultDataDir() {
   return fs::current_path() / "freekick-data";
 }
 
+// A descriptor of a regular file (through links) and its status, or -1. Non-blocking, so a pipe
+// planted under the name cannot hold the game at start-up.
+int OpenRegular(const fs::path& path, struct stat& st) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return -1;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 bool WriteAll(int fd, std::string_view bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
@@ -281,39 +293,66 @@ std::optional<std::string> Files::Read(const fs::path& path, size_t maxBytes) {
     }
     return *queued;
   }
-  // Non-blocking, so a pipe planted under the name cannot hold the game at start-up.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return std::nullopt;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return std::nullopt;
-  }
+  const int fd = OpenRegular(path, st);
+  if (fd < 0) return std::nullopt;
   if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
     Log::Warningf("{} is larger than {} bytes; not read", path.string(), maxBytes);
     ::close(fd);
     return std::nullopt;
   }
-  std::string bytes;
-  bytes.resize(static_cast<size_t>(st.st_size));
+  // Sized once from fstat and read in place. The file may still grow (or be a /proc file that
+  // claims no size), so the end is confirmed by a read into a small buffer: growing the string itself
+  // to look past its size would copy the whole file again for a read that usually finds nothing.
+  std::string bytes(static_cast<size_t>(st.st_size), '\0');
   size_t done = 0;
+  bool tooLarge = false;
   for (;;) {
-    if (done == bytes.size()) {
-      if (bytes.size() > maxBytes) break;  // grew while being read
-      bytes.resize(std::min(maxBytes + 1, bytes.size() + 4096));
+    char probe[4096];
+    const bool inPlace = done < bytes.size();
+    const ssize_t n =
+        inPlace ? ::read(fd, bytes.data() + done, bytes.size() - done) : ::read(fd, probe, sizeof probe);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    const auto got = static_cast<size_t>(n);
+    if (!inPlace) {
+      if (got > maxBytes - done) {
+        tooLarge = true;
+        break;
+      }
+      bytes.append(probe, got);
     }
-    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    done += got;
+  }
+  ::close(fd);
+  if (tooLarge) {
+    Log::Warningf("{} is larger than {} bytes; not read", path.string(), maxBytes);
+    return std::nullopt;
+  }
+  bytes.resize(done);  // shrank while being read
+  return bytes;
+}
+
+std::optional<Files::Head> Files::ReadHead(const fs::path& path, size_t maxBytes) {
+  if (auto queued = FileWriter::Get().Newest(path)) {
+    if (!*queued) return std::nullopt;
+    return Head{(*queued)->substr(0, maxBytes), (*queued)->size()};
+  }
+  struct stat st {};
+  const int fd = OpenRegular(path, st);
+  if (fd < 0) return std::nullopt;
+  Head head{std::string(std::min(maxBytes, static_cast<size_t>(st.st_size)), '\0'),
+            static_cast<std::uint64_t>(st.st_size)};
+  size_t done = 0;
+  while (done < head.bytes.size()) {
+    const ssize_t n = ::read(fd, head.bytes.data() + done, head.bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     done += static_cast<size_t>(n);
   }
   ::close(fd);
-  if (done > maxBytes) {
-    Log::Warningf("{} is larger than {} bytes; not read", path.string(), maxBytes);
-    return std::nullopt;
-  }
-  bytes.resize(done);
-  return bytes;
+  head.bytes.resize(done);
+  return head;
 }
 
 bool Files::Exists(const fs::path& path) {

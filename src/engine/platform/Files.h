@@ -36,6 +36,13 @@ class Files {
   // into memory, and a folder, device or pipe reads as absent.
   static std::optional<std::string> Read(const std::filesystem::path& path,
                                          size_t maxBytes = kDefaultReadLimit);
+  // The first `maxBytes` of such a file (fewer when it is shorter) and its whole size: what a loader
+  // needs to learn a format's header without reading the body.
+  struct Head {
+    std::string bytes;
+    std::uint64_t size = 0;
+  };
+  static std::optional<Head> ReadHead(const std::filesystem::path& path, size_t maxBytes);
   static bool Exists(const std::filesystem::path& path);
   static bool Remove(const std::filesystem::path& path);
 

@@ -53,18 +53,27 @@ std::vector<std::uint8_t> DecodePixels(std::string_view bytes, int& w, int& h) {
   return rgba;
 }
 
-std::shared_ptr<Texture> Decode(std::string_view assetPath) {
-  const auto file = Assets::Resolve(assetPath, {".png"});
-  if (!file) {
-    Log::Warningf("Texture not found: \"{}\"", assetPath);
-    return nullptr;
-  }
-  std::optional<std::string> bytes = Files::Read(*file);
-  int w = 0, h = 0, channels = 0;
-  const bool readable =
-      bytes && stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()),
-                                     static_cast<int>(bytes->size()), &w, &h, &channels) != 0;
-  if (!readable) {
+// What a decoding job gives: the pixels, and why there are none.
+std::pair<std::vector<std::uint8_t>, const char*> Decoded(std::string_view bytes, int& w, int& h) {
+  std::vector<std::uint8_t> rgba = DecodePixels(bytes, w, h);
+  const char* failure = rgba.empty() ? stbi_failure_reason() : "";
+  return {std::move(rgba), failure};
+}
+
+// The signature and the IHDR chunk: all stbi_info needs for a PNG's size (a paletted one needs more).
+constexpr size_t kPngHeadBytes = 33;
+
+bool Measure(std::string_view bytes, int& w, int& h) {
+  int channels = 0;
+  return stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
+                               &w, &h, &channels) != 0;
+}
+
+// Reads the whole file to learn its size, and keeps the bytes for decoding.
+std::shared_ptr<Texture> ReadWhole(const std::filesystem::path& file, std::string_view assetPath) {
+  std::optional<std::string> bytes = Files::Read(file);
+  int w = 0, h = 0;
+  if (!bytes || !Measure(*bytes, w, h)) {
     Log::Warningf("Texture cannot be decoded: \"{}\" ({})", assetPath,
                   bytes ? stbi_failure_reason() : "unreadable");
     return nullptr;
@@ -78,6 +87,35 @@ Texture::~Texture() {
   GpuResources::Release(gpuHandle);
 }
 
+std::shared_ptr<Texture> Texture::Open(std::string_view assetPath) {
+  const auto file = Assets::Resolve(assetPath, {".png"});
+  if (!file) {
+    Log::Warningf("Texture not found: \"{}\"", assetPath);
+    return nullptr;
+  }
+  // In a window the main thread reads only the header and a worker the rest; a file whose header is
+  // not enough is read here and decoded there.
+  if (RenderSystem::presenting()) {
+    if (auto ahead = ReadAhead(*file, assetPath)) return ahead;
+  }
+  auto texture = ReadWhole(*file, assetPath);
+  if (texture && RenderSystem::presenting()) texture->StartDecoding();
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::ReadAhead(const std::filesystem::path& file, std::string_view assetPath) {
+  const auto head = Files::ReadHead(file, kPngHeadBytes);
+  int w = 0, h = 0;
+  if (!head || !Measure(head->bytes, w, h)) return nullptr;
+  auto t = FromEncoded(w, h, "", std::string(assetPath));
+  t->StartJob([file](int& width, int& height) -> std::pair<std::vector<std::uint8_t>, const char*> {
+    const std::optional<std::string> bytes = Files::Read(file);
+    if (!bytes) return {{}, "unreadable"};
+    return Decoded(*bytes, width, height);
+  });
+  return t;
+}
+
 std::shared_ptr<Texture> Texture::Load(std::string_view assetPath) {
   auto& cache = TextureCache();
   if (auto it = cache.find(assetPath); it != cache.end()) return it->second;
@@ -86,8 +124,7 @@ std::shared_ptr<Texture> Texture::Load(std::string_view assetPath) {
   auto& misses = TextureMisses();
   const auto missed = misses.find(assetPath);
   if (missed != misses.end() && missed->second == Assets::rootVersion()) return nullptr;
-  std::shared_ptr<Texture> texture = Decode(assetPath);
-  if (texture && RenderSystem::presenting()) texture->StartDecoding();
+  std::shared_ptr<Texture> texture = Open(assetPath);
   if (!texture) {
     misses.insert_or_assign(std::string(assetPath), Assets::rootVersion());
     return nullptr;
@@ -138,11 +175,7 @@ void Texture::StartDecoding() const {
   if (encoded_.empty() || decoding_) return;
   std::string encoded = std::move(encoded_);
   encoded_.clear();
-  StartJob([encoded = std::move(encoded)](int& w, int& h) {
-    std::vector<std::uint8_t> rgba = DecodePixels(encoded, w, h);
-    const char* failure = rgba.empty() ? stbi_failure_reason() : "";
-    return std::make_pair(std::move(rgba), failure);
-  });
+  StartJob([encoded = std::move(encoded)](int& w, int& h) { return Decoded(encoded, w, h); });
 }
 
 void Texture::StartJob(std::function<std::pair<std::vector<std::uint8_t>, const char*>(int&, int&)> make) const {
@@ -189,8 +222,7 @@ void Texture::FinishDecoding() const {
 
 void Texture::DecodePending() const {
   int w = 0, h = 0;
-  std::vector<std::uint8_t> rgba = DecodePixels(encoded_, w, h);
-  const char* failure = rgba.empty() ? stbi_failure_reason() : "";
+  auto [rgba, failure] = Decoded(encoded_, w, h);
   encoded_.clear();
   encoded_.shrink_to_fit();
   Adopt(std::move(rgba), w, h, failure);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,8 +16,9 @@ namespace engine {
 // CPU pixels (RGBA8, row 0 = top of the image) plus a lazily created GPU texture when a renderer exists.
 // A texture loaded from a file while nothing presents frames keeps the file's bytes and decodes them on
 // the first call to pixels(): headless runs read the size of hundreds of images and draw none. In a
-// window a loaded file is decoded on a worker thread at once, so building a scene does not wait for
-// its images (tens of milliseconds), and pixels() waits for what is not done yet.
+// window only the file's header is read as it loads; a worker thread reads the rest and decodes it at
+// once, so building a scene does not wait for its images (tens of milliseconds), and pixels() waits
+// for what is not done yet.
 class Texture : public std::enable_shared_from_this<Texture> {
  public:
   Texture() = default;
@@ -79,6 +81,11 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
  private:
   struct Decoding;
+  // The file's size from its header, and in a window its pixels decoded ahead.
+  static std::shared_ptr<Texture> Open(std::string_view assetPath);
+  // In a window: the size from the file's first bytes, and the file read and decoded on a worker
+  // thread; nullptr when those bytes do not give the size.
+  static std::shared_ptr<Texture> ReadAhead(const std::filesystem::path& file, std::string_view assetPath);
   void DecodePending() const;
   // In a window: the file's pixels are decoded on a worker thread from now, and pixels() waits for them.
   void StartDecoding() const;

@@ -11,7 +11,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Assets.h"
-#include "engine/platform/Files.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 
@@ -21,6 +20,8 @@ namespace {
 constexpr int kPageSize = 1024;
 constexpr int kPadding = 1;
 constexpr int kLargestBakedSize = 256;
+constexpr std::string_view kDefault = "Fonts/DejaVuSans";
+constexpr std::string_view kDefaultBold = "Fonts/DejaVuSans-Bold";
 
 std::map<std::string, std::shared_ptr<Font>, std::less<>>& Fonts() {
   static std::map<std::string, std::shared_ptr<Font>, std::less<>> fonts;
@@ -112,11 +113,11 @@ std::shared_ptr<Font> Font::Load(std::string_view assetPath) {
   Impl& impl = *font->impl_;
   impl.name = std::string(assetPath);
   const auto file = Assets::Resolve(assetPath, {".ttf"});
-  const auto bytes = file ? Files::Read(*file) : std::nullopt;
+  auto bytes = file ? Assets::Read(*file) : std::nullopt;
   if (!bytes) {
     Log::Warningf("Font not found: \"{}\"", assetPath);
   } else {
-    impl.data = *bytes;
+    impl.data = std::move(*bytes);
     const auto* data = reinterpret_cast<const unsigned char*>(impl.data.data());
     const int offset = stbtt_GetFontOffsetForIndex(data, 0);
     impl.valid = offset >= 0 && stbtt_InitFont(&impl.info, data, offset) != 0;
@@ -134,11 +135,16 @@ std::shared_ptr<Font> Font::Load(std::string_view assetPath) {
   return font;
 }
 
+void Font::ReadDefaultsAhead() {
+  Assets::ReadAhead(kDefault, {".ttf"});
+  Assets::ReadAhead(kDefaultBold, {".ttf"});
+}
+
 std::shared_ptr<Font> Font::Default() {
-  return Load("Fonts/DejaVuSans");
+  return Load(kDefault);
 }
 std::shared_ptr<Font> Font::DefaultBold() {
-  return Load("Fonts/DejaVuSans-Bold");
+  return Load(kDefaultBold);
 }
 
 void Font::FlushAll() {

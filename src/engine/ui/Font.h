@@ -29,6 +29,9 @@ class Font {
   static std::shared_ptr<Font> Load(std::string_view assetPath);
   static std::shared_ptr<Font> Default();
   static std::shared_ptr<Font> DefaultBold();
+  // Starts reading the default fonts' files on the worker threads, so a window's first scene finds
+  // them read (Assets::ReadAhead).
+  static void ReadDefaultsAhead();
   // Uploads the glyphs baked since the last flush, for every loaded font.
   static void FlushAll();
   // The whole pixel size glyphs are baked at for text drawn at `pixelSize`: the size itself up to 32,

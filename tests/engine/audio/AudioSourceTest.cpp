@@ -125,7 +125,7 @@ TEST_F(AudioSourceTest, MixerBackendOnTheDummyDriver) {
     if (std::string(mixer.backendName()) != "SDL_mixer")
       GTEST_SKIP() << "SDL_mixer could not open the dummy driver";
     EXPECT_TRUE(s.isPlaying());
-    EXPECT_TRUE(mixer.playLog().back().started) << "the mixer decoded and played the file";
+    EXPECT_TRUE(mixer.playLog().back().started) << "the mixer took the voice";
     s.SetMute(true);
     for (int i = 0; i < 25; ++i) windowed.Step(0.1);
     EXPECT_FALSE(s.isPlaying());

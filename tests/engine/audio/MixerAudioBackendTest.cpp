@@ -5,10 +5,12 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "WavFixture.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/MixerAudioBackend.h"
+#include "engine/core/Workers.h"
 
 namespace engine {
 namespace {
@@ -83,6 +85,37 @@ TEST_F(MixerAudioBackendClips, APreparedClipPlaysFromItsDecodeAndTheMixerClosesO
   // Closed before its first start: the decode ends first and its samples go with the rest.
   backend_->Prepare(*crowd);
   backend_.reset();
+}
+
+// The main thread never decodes: a clip played before it was prepared is decoded on the workers and its
+// voice starts in the first update after they are done. Held, the workers decode nothing, so a voice
+// that sounded before their release would have been decoded by the caller.
+TEST_F(MixerAudioBackendClips, AClipPlayedBeforeItIsDecodedStartsOnceTheWorkersHaveDecodedIt) {
+  AddSound("crowd", 0.5);
+  AddSound("whistle", 0.5);
+  const auto crowd = AudioClip::Load("Sound/crowd");
+  const auto whistle = AudioClip::Load("Sound/whistle");
+  ASSERT_TRUE(crowd && whistle);
+  Workers::Shared().Hold();
+  EXPECT_TRUE(backend_->Start(1, *crowd, true, 1)) << "taken, to start when decoded";
+  EXPECT_TRUE(backend_->Start(2, *whistle, true, 1));
+  EXPECT_TRUE(backend_->Start(3, *whistle, true, 1));
+  backend_->Stop(2);  // stopped while it waits: it never sounds
+  backend_->Update();
+  EXPECT_FALSE(backend_->sounding(1));
+  EXPECT_FALSE(backend_->sounding(3));
+  Workers::Shared().Release();
+  // Looping, so each stays on its channel once started however slowly this machine gets there.
+  for (int i = 0; i < 20000 && !(backend_->sounding(1) && backend_->sounding(3)); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    backend_->Update();
+  }
+  EXPECT_TRUE(backend_->sounding(1));
+  EXPECT_TRUE(backend_->sounding(3));
+  EXPECT_FALSE(backend_->sounding(2));
+  // Decoded now: a new voice starts at once.
+  EXPECT_TRUE(backend_->Start(4, *crowd, true, 1));
+  EXPECT_TRUE(backend_->sounding(4));
 }
 
 }  // namespace

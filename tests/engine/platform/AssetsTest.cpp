@@ -1,9 +1,10 @@
-#include <nlohmann/json.hpp>
-
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/TempDir.h"
 #include "engine/core/Log.h"
+#include "engine/core/Workers.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Files.h"
 
@@ -68,6 +69,30 @@ TEST_F(AssetsTest, TextAssetsResolveWithOrWithoutExtensionAndStayInsideTheRoot) 
   EXPECT_FALSE(Assets::LoadText("Missing").has_value());
   EXPECT_TRUE(capture.Contains("refused"));
   EXPECT_TRUE(Assets::LoadRecordFolder("NoSuchFolder").empty());
+}
+
+// A window reads the files its first scene needs on the workers while it opens: the first read of each
+// takes those bytes (here older than the file, to show it), a later one reads the file again.
+TEST_F(AssetsTest, FilesReadAheadAreTakenOnceAsTheyWereRead) {
+  Put("Texts/note.txt", "one");
+  Put("Kinds/a.json", R"({"shoots": 1})");
+  Put("Kinds/b.json", R"({"shoots": 2})");
+  Assets::ReadAhead("Texts/note", {".txt"});
+  Assets::ReadFolderAhead("Kinds");
+  Assets::ReadFolderAhead("../outside");
+  Assets::ReadAhead("Texts/none", {".txt"});
+  engine::Workers::Shared().WaitIdle();
+  Put("Texts/note.txt", "two");
+  Put("Kinds/b.json", R"({"shoots": 3})");
+  const auto shoots = [] {
+    std::vector<int> out;
+    for (const Level& l : Assets::LoadRecords<Level>("Kinds", DecodeLevel)) out.push_back(l.shoots);
+    return out;
+  };
+  EXPECT_EQ(Assets::LoadText("Texts/note"), "one");
+  EXPECT_EQ(Assets::LoadText("Texts/note"), "two");
+  EXPECT_EQ(shoots(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(shoots(), (std::vector<int>{1, 3}));
 }
 
 TEST(RecordReaderTest, NestedRecordsAndListsReportTheirPath) {

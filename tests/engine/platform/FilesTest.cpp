@@ -203,6 +203,60 @@ TEST_F(FilesTest, ReadsAreCappedAndOnlyRegularFilesRead) {
   EXPECT_FALSE(Files::Read("/dev/zero").has_value()) << "a device is not read until memory runs out";
 }
 
+// A file is read in place at the size fstat gave and its end confirmed by a probe: every byte comes
+// back, and the cap holds to the byte whether the file is larger from the start or turns out longer
+// than fstat said (a /proc file claims no size at all).
+TEST_F(FilesTest, AReadGivesEveryByteUpToTheCapExactly) {
+  std::string binary;
+  for (int i = 0; i < 10000; ++i) binary.push_back(static_cast<char>((i * 131) & 0xff));
+  struct Case {
+    const char* name;
+    std::string bytes;
+    size_t cap;
+    bool read;
+  };
+  const Case cases[] = {
+      {"empty", "", 16, true},
+      {"empty, cap 0", "", 0, true},
+      {"every byte value, past the probe's size", binary, Files::kDefaultReadLimit, true},
+      {"exactly the cap", binary, binary.size(), true},
+      {"one byte over the cap", binary, binary.size() - 1, false},
+      {"one byte, cap 0", "x", 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto file = dir.path() / "read.dat";
+    { std::ofstream(file, std::ios::binary) << c.bytes; }
+    const auto got = Files::Read(file, c.cap);
+    ASSERT_EQ(got.has_value(), c.read);
+    if (c.read) {
+      EXPECT_EQ(*got, c.bytes);
+    }
+  }
+  const auto sized = [](const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string cmdline = sized("/proc/self/cmdline");
+  ASSERT_FALSE(cmdline.empty());
+  ASSERT_EQ(std::filesystem::file_size("/proc/self/cmdline"), 0u)
+      << "the case needs a file that claims no size";
+  EXPECT_EQ(Files::Read("/proc/self/cmdline"), cmdline);
+  EXPECT_EQ(Files::Read("/proc/self/cmdline", cmdline.size()), cmdline);
+  EXPECT_FALSE(Files::Read("/proc/self/cmdline", cmdline.size() - 1).has_value());
+
+  const auto head = Files::ReadHead(dir.path() / "read.dat", 4);
+  ASSERT_TRUE(head.has_value());
+  EXPECT_EQ(head->bytes, "x");
+  EXPECT_EQ(head->size, 1u);
+  const auto wide = dir.path() / "wide.dat";
+  { std::ofstream(wide, std::ios::binary) << binary; }
+  EXPECT_EQ(Files::ReadHead(wide, 33)->bytes, binary.substr(0, 33));
+  EXPECT_EQ(Files::ReadHead(wide, 33)->size, binary.size());
+  EXPECT_FALSE(Files::ReadHead(dir.path(), 33).has_value()) << "a folder has no head";
+  EXPECT_FALSE(Files::ReadHead(dir.path() / "none.dat", 33).has_value());
+}
+
 // Behind the frame: the writer thread replaces the files; the tests hold it to see the queue.
 class WriteBehindTest : public FilesTest {
  protected:

@@ -6,6 +6,7 @@
 
 #include "engine/TempDir.h"
 #include "engine/core/Log.h"
+#include "engine/core/Workers.h"
 #include "engine/platform/Assets.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSystem.h"
@@ -142,6 +143,31 @@ TEST_F(TextureTest, InAWindowFilesDecodeAheadAndPixelsWaitForThem) {
     EXPECT_EQ(made->pixels()[0], 9);
     EXPECT_EQ(made->pixels()[1], px[1]);
   }
+}
+
+// In a window loading reads only the file's header; its body is read by the worker that decodes it. A
+// file that is gone by then keeps the header's size and shows transparent, with a warning.
+TEST_F(TextureTest, InAWindowOnlyTheHeaderIsReadAsAFileLoads) {
+  std::vector<std::uint8_t> px(8 * 4 * 4, 200);
+  const auto file = dir.path() / "UIReferences" / "late.png";
+  const auto kept = dir.path() / "UIReferences" / "kept.png";
+  ASSERT_TRUE(stbi_write_png(file.string().c_str(), 8, 4, 4, px.data(), 8 * 4));
+  ASSERT_TRUE(stbi_write_png(kept.string().c_str(), 8, 4, 4, px.data(), 8 * 4));
+  LogCapture log;
+  Workers::Shared().Hold();
+  RenderSystem::AttachPresenter();
+  auto gone = Texture::Load("UIReferences/late");
+  auto read = Texture::Load("UIReferences/kept");
+  RenderSystem::DetachPresenter();
+  std::filesystem::remove(file);
+  Workers::Shared().Release();
+  ASSERT_NE(gone, nullptr);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(gone->width(), 8);
+  EXPECT_EQ(gone->height(), 4);
+  EXPECT_EQ(gone->pixels(), std::vector<std::uint8_t>(px.size(), 0));
+  EXPECT_TRUE(log.Contains("late", LogLevel::Warning));
+  EXPECT_EQ(read->pixels(), px);
 }
 
 TEST(Texture, PixelsMustFillTheSizeAndChangesBumpTheVersion) {
