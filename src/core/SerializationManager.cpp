@@ -1,6 +1,7 @@
 #include "core/SerializationManager.h"
 
 #include <charconv>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
@@ -46,6 +47,33 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+struct KeyHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+};
+
+// The text of each key read or written in `folder` (without its byte-order mark); nothing for a key
+// that has no file.
+struct Copies {
+  std::filesystem::path folder;
+  std::unordered_map<std::string, std::optional<std::string>, KeyHash, std::equal_to<>> texts;
+};
+
+Copies& Store() {
+  static Copies copies;
+  return copies;
+}
+
+// The copies of the current data folder; those of a folder given up are dropped.
+Copies& CopiesOf(const std::filesystem::path& folder) {
+  Copies& copies = Store();
+  if (copies.folder != folder) {
+    copies.texts.clear();
+    copies.folder = folder;
+  }
+  return copies;
+}
+
 }  // namespace
 
 bool SerializationManager::IsSafeKey(std::string_view key) {
@@ -87,18 +115,44 @@ void SerializationManager::WriteText(std::string_view key, std::string_view text
     engine::Log::Warningf("Save store: refused key \"{}\"; nothing written", Printable(key));
     return;
   }
-  engine::Files::WriteIfChanged(path, text);
+  Copies& copies = CopiesOf(engine::Files::DataDir());
+  auto known = copies.texts.find(key);
+  if (known != copies.texts.end() && known->second == text) return;  // the file holds these bytes
+  // A value that begins with a byte-order mark reads back without it, from the file.
+  if (!engine::Files::WriteIfChanged(path, text) || text.starts_with(kByteOrderMark)) {
+    if (known != copies.texts.end()) copies.texts.erase(known);
+    return;
+  }
+  if (known != copies.texts.end()) {
+    known->second = std::string(text);
+  } else {
+    copies.texts.emplace(std::string(key), std::string(text));
+  }
 }
 
 std::optional<std::string> SerializationManager::ReadText(std::string_view key) {
+  // Only a key that passed the checks below has a copy.
+  Copies& copies = CopiesOf(engine::Files::DataDir());
+  if (auto known = copies.texts.find(key); known != copies.texts.end()) return known->second;
   std::filesystem::path path = PathOf(key);
   if (path.empty()) {
     engine::Log::Warningf("Save store: refused key \"{}\"; reading the default", Printable(key));
     return std::nullopt;
   }
   std::optional<std::string> text = engine::Files::Read(path, kMaxValueBytes);
-  if (text && text->starts_with(kByteOrderMark)) text->erase(0, kByteOrderMark.size());
+  // A copy holds the file's exact bytes, so a write of the same value can skip the file. A file with a
+  // byte-order mark (written by something else) is read each time; so is something there that reads
+  // as nothing (a file too large, a folder), refused on each read as it always was.
+  if (text && text->starts_with(kByteOrderMark)) {
+    text->erase(0, kByteOrderMark.size());
+  } else if (text || !engine::Files::Exists(path)) {
+    copies.texts.emplace(std::string(key), text);
+  }
   return text;
+}
+
+void SerializationManager::Forget() {
+  Store().texts.clear();
 }
 
 void SerializationManager::SaveFile(std::string_view key, std::string_view text) {

@@ -21,8 +21,10 @@ class SerializationManagerTest : public TempDataFolder {
     s << in.rdbuf();
     return s.str();
   }
+  // Another program's write: the store is told to read its files again.
   void PutFile(const std::string& key, const std::string& bytes) {
     std::ofstream(folder_ / (key + ".dat"), std::ios::binary) << bytes;
+    SerializationManager::Forget();
   }
   std::vector<std::string> Listing() {
     std::vector<std::string> names;
@@ -191,6 +193,51 @@ TEST_F(SerializationManagerTest, AValueFileFarLargerThanAnyValueIsNotRead) {
   PutFile("name", std::string(1000, 'n'));
   EXPECT_EQ(SerializationManager::ReadFileInt("coins", 5), 5);
   EXPECT_EQ(SerializationManager::ReadFileString("name", ""), std::string(1000, 'n'));
+}
+
+// Values are kept in memory once read or written; they must stay those of the folder in use, and a
+// file that is refused must be refused again on every read, never remembered as a value or an absence.
+TEST_F(SerializationManagerTest, KeptValuesFollowTheDataFolderAndRefusedFilesStayRefused) {
+  const fs::path a = folder_ / "a", b = folder_ / "b";
+  fs::create_directories(a);
+  fs::create_directories(b);
+  engine::Files::SetDataDir(a);
+  SerializationManager::SaveFile("coins", 30);
+  EXPECT_EQ(SerializationManager::ReadFileInt("coins", 0), 30);
+  EXPECT_EQ(SerializationManager::ReadFileInt("tickets", 4), 4);  // absent, and known to be
+  engine::Files::SetDataDir(b);
+  EXPECT_EQ(SerializationManager::ReadFileInt("coins", 0), 0) << "another folder, another player";
+  SerializationManager::SaveFile("coins", 8);
+  SerializationManager::SaveFile("tickets", 2);
+  EXPECT_EQ(SerializationManager::ReadFileInt("tickets", 4), 2);
+  engine::Files::SetDataDir(a);
+  EXPECT_EQ(SerializationManager::ReadFileInt("coins", 0), 30);
+  EXPECT_EQ(SerializationManager::ReadFileInt("tickets", 4), 4);
+  EXPECT_EQ(FileBytes("b/coins"), "8");
+
+  // Over-large, a folder, a value with a byte-order mark: each read asks the file again.
+  engine::Files::SetDataDir(folder_);
+  PutFile("big", std::string(2u << 20, '7'));
+  fs::create_directory(folder_ / "dir.dat");
+  PutFile("marked", "\xEF\xBB\xBF" "12");
+  for (int read = 0; read < 2; ++read) {
+    engine::LogCapture log;
+    EXPECT_EQ(SerializationManager::ReadFileInt("big", 5), 5);
+    EXPECT_EQ(log.Count("larger than"), 1u) << "read " << read;
+    EXPECT_EQ(SerializationManager::ReadFileInt("dir", 6), 6);
+    EXPECT_EQ(SerializationManager::ReadFileInt("marked", 0), 12);
+  }
+  // Once the store writes them they read as what it wrote.
+  SerializationManager::SaveFile("big", 9);
+  SerializationManager::SaveFile("marked", 12);
+  EXPECT_EQ(FileBytes("marked"), "12") << "the mark goes as it always did";
+  EXPECT_EQ(SerializationManager::ReadFileInt("big", 5), 9);
+  SerializationManager::SaveFile("dir", 1);
+  EXPECT_EQ(SerializationManager::ReadFileInt("dir", 6), 6) << "a failed write keeps no value";
+
+  // A value that itself begins with the mark reads back without it, as from the file.
+  SerializationManager::SaveFile("name", "\xEF\xBB\xBF" "Ana");
+  EXPECT_EQ(SerializationManager::ReadFileString("name", ""), "Ana");
 }
 
 }  // namespace
