@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
@@ -52,11 +53,22 @@ struct KeyHash {
   size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
 };
 
-// The text of each key read or written in `folder` (without its byte-order mark); nothing for a key
-// that has no file.
+// The text of each key read or written in `folder` (the file's exact bytes); nothing for a key that
+// has no file. Once the folder is `listed`, a key in neither `texts` nor `askFile` has no file.
 struct Copies {
   std::filesystem::path folder;
   std::unordered_map<std::string, std::optional<std::string>, KeyHash, std::equal_to<>> texts;
+  // Keys whose file is there but is not kept (refused, marked, or its write failed): read each time.
+  std::unordered_set<std::string, KeyHash, std::equal_to<>> askFile;
+  bool listed = false;
+  unsigned generation = 0;  // of the copies: a listing begun before a Clear is not finished after it
+
+  void Clear() {
+    texts.clear();
+    askFile.clear();
+    listed = false;
+    ++generation;
+  }
 };
 
 Copies& Store() {
@@ -68,7 +80,7 @@ Copies& Store() {
 Copies& CopiesOf(const std::filesystem::path& folder) {
   Copies& copies = Store();
   if (copies.folder != folder) {
-    copies.texts.clear();
+    copies.Clear();
     copies.folder = folder;
   }
   return copies;
@@ -121,6 +133,7 @@ void SerializationManager::WriteText(std::string_view key, std::string_view text
   // A value that begins with a byte-order mark reads back without it, from the file.
   if (!engine::Files::WriteIfChanged(path, text) || text.starts_with(kByteOrderMark)) {
     if (known != copies.texts.end()) copies.texts.erase(known);
+    copies.askFile.emplace(key);
     return;
   }
   if (known != copies.texts.end()) {
@@ -139,6 +152,10 @@ std::optional<std::string> SerializationManager::ReadText(std::string_view key) 
     engine::Log::Warningf("Save store: refused key \"{}\"; reading the default", Printable(key));
     return std::nullopt;
   }
+  if (copies.listed && !copies.askFile.contains(key)) {
+    copies.texts.emplace(std::string(key), std::nullopt);
+    return std::nullopt;
+  }
   std::optional<std::string> text = engine::Files::Read(path, kMaxValueBytes);
   // A copy holds the file's exact bytes, so a write of the same value can skip the file. A file with a
   // byte-order mark (written by something else) is read each time; so is something there that reads
@@ -152,7 +169,41 @@ std::optional<std::string> SerializationManager::ReadText(std::string_view key) 
 }
 
 void SerializationManager::Forget() {
-  Store().texts.clear();
+  Store().Clear();
+}
+
+void SerializationManager::Preload(const std::function<void()>& between) {
+  const std::filesystem::path folder = engine::Files::DataDir();
+  Copies& copies = CopiesOf(folder);
+  if (copies.listed) return;
+  const unsigned generation = copies.generation;
+  std::error_code error;
+  std::filesystem::directory_iterator entry(folder, error);
+  for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+    const std::filesystem::path& file = entry->path();
+    if (file.extension() != kExtension) continue;
+    std::string key = file.stem().string();
+    if (!IsSafeKey(key) || copies.texts.contains(key) || copies.askFile.contains(key)) continue;
+    // What a read would refuse is left for each read to refuse, with its log line.
+    std::error_code asked;
+    if (!entry->is_regular_file(asked) || entry->file_size(asked) > kMaxValueBytes || asked) {
+      copies.askFile.emplace(std::move(key));
+      continue;
+    }
+    std::optional<std::string> text = engine::Files::Read(file, kMaxValueBytes);
+    if (!text || text->starts_with(kByteOrderMark)) {
+      copies.askFile.emplace(std::move(key));
+    } else {
+      copies.texts.emplace(std::move(key), std::move(text));
+    }
+    if (between) {
+      between();
+      // The game went on meanwhile; it may have moved to another folder or dropped the copies.
+      if (engine::Files::DataDir() != folder || copies.generation != generation) return;
+    }
+  }
+  // A listing cut short by an error leaves every key not read to its file.
+  if (!error) copies.listed = true;
 }
 
 void SerializationManager::SaveFile(std::string_view key, std::string_view text) {

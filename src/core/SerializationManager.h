@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,9 +18,9 @@ namespace freekick {
 // Each key's text is kept in memory once read or written, for the data folder it was read in: a
 // scene's wake reads hundreds of keys, and every write of a key goes through here, so the copy stays
 // the file's content. A write replaces the file unless the copy (or the file) already holds the value.
-// A file that is there but cannot be read (too large, a folder) is not kept and is asked about again
-// on every read, as is a key whose write failed. Files changed outside the game while it runs (a test
-// planting bytes) are seen only after Forget. Main thread only.
+// A file that is there but cannot be read (too large, a folder) or begins with a byte-order mark is not
+// kept and is read again on every read, as is a key whose write failed. Files changed outside the game
+// while it runs (a test planting bytes) are seen only after Forget. Main thread only.
 //
 // A write never leaves a torn value (engine::Files::WriteAtomic replaces the file). A key becomes a file
 // name, so a key that could name something outside the folder is refused (logged; a refused write stores
@@ -46,6 +47,11 @@ class SerializationManager {
 
   // Drops the in-memory copies: the next read of each key reads its file.
   static void Forget();
+  // Reads every value file of the data folder into memory (once per folder), calling `between` after
+  // each; afterwards a key with no file is known to have none, so no read of the folder opens a file.
+  // A scene's builder calls it, its checkpoints between the files, so the wake that follows reads
+  // nothing from disk.
+  static void Preload(const std::function<void()>& between);
 
   // The two parsed forms, as a read applies them to a file's text (byte-order mark already removed).
   static std::optional<int32_t> ParseInt(std::string_view text);
