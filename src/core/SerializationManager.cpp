@@ -129,9 +129,12 @@ void SerializationManager::WriteText(std::string_view key, std::string_view text
   }
   Copies& copies = CopiesOf(engine::Files::DataDir());
   auto known = copies.texts.find(key);
-  if (known != copies.texts.end() && known->second == text) return;  // the file holds these bytes
+  // A copy is the file's content: the same value is not written, and another needs no look at the file.
+  if (known != copies.texts.end() && known->second == text) return;
+  const bool written = known != copies.texts.end() ? engine::Files::WriteAtomic(path, text)
+                                                   : engine::Files::WriteIfChanged(path, text);
   // A value that begins with a byte-order mark reads back without it, from the file.
-  if (!engine::Files::WriteIfChanged(path, text) || text.starts_with(kByteOrderMark)) {
+  if (!written || text.starts_with(kByteOrderMark)) {
     if (known != copies.texts.end()) copies.texts.erase(known);
     copies.askFile.emplace(key);
     return;
