@@ -95,11 +95,15 @@ bool SerializationManager::IsSafeKey(std::string_view key) {
   return engine::Files::FitsFileNameLimit(std::string(key) + std::string(kExtension));
 }
 
-std::filesystem::path SerializationManager::PathOf(std::string_view key) {
-  if (!IsSafeKey(key)) return {};
+std::string SerializationManager::FileName(std::string_view key) {
   std::string name(key);
   name += kExtension;
-  return engine::Files::DataDir() / name;
+  return name;
+}
+
+std::filesystem::path SerializationManager::PathOf(std::string_view key) {
+  if (!IsSafeKey(key)) return {};
+  return engine::Files::DataDir() / FileName(key);
 }
 
 std::optional<int32_t> SerializationManager::ParseInt(std::string_view text) {
@@ -122,12 +126,13 @@ std::optional<bool> SerializationManager::ParseBool(std::string_view text) {
 }
 
 void SerializationManager::WriteText(std::string_view key, std::string_view text) {
-  std::filesystem::path path = PathOf(key);
-  if (path.empty()) {
+  if (!IsSafeKey(key)) {
     engine::Log::Warningf("Save store: refused key \"{}\"; nothing written", Printable(key));
     return;
   }
+  // The folder is asked for once: building its path costs more than the rest of a kept read.
   Copies& copies = CopiesOf(engine::Files::DataDir());
+  const std::filesystem::path path = copies.folder / FileName(key);
   auto known = copies.texts.find(key);
   // A copy is the file's content: the same value is not written, and another needs no look at the file.
   if (known != copies.texts.end() && known->second == text) return;
@@ -150,8 +155,7 @@ std::optional<std::string> SerializationManager::ReadText(std::string_view key) 
   // Only a key that passed the checks below has a copy.
   Copies& copies = CopiesOf(engine::Files::DataDir());
   if (auto known = copies.texts.find(key); known != copies.texts.end()) return known->second;
-  std::filesystem::path path = PathOf(key);
-  if (path.empty()) {
+  if (!IsSafeKey(key)) {
     engine::Log::Warningf("Save store: refused key \"{}\"; reading the default", Printable(key));
     return std::nullopt;
   }
@@ -159,6 +163,7 @@ std::optional<std::string> SerializationManager::ReadText(std::string_view key) 
     copies.texts.emplace(std::string(key), std::nullopt);
     return std::nullopt;
   }
+  const std::filesystem::path path = copies.folder / FileName(key);
   std::optional<std::string> text = engine::Files::Read(path, kMaxValueBytes);
   // A copy holds the file's exact bytes, so a write of the same value can skip the file. A file with a
   // byte-order mark (written by something else) is read each time; so is something there that reads

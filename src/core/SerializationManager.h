@@ -58,6 +58,7 @@ class SerializationManager {
   static std::optional<bool> ParseBool(std::string_view text);
 
  private:
+  static std::string FileName(std::string_view key);
   // The file's text without a leading byte-order mark; nothing when there is no file.
   static std::optional<std::string> ReadText(std::string_view key);
   static void WriteText(std::string_view key, std::string_view text);
