@@ -3,6 +3,7 @@
 #include "core/GuiManager.h"
 #include "core/SerializationManager.h"
 #include "engine/core/World.h"
+#include "engine/web/WebSystem.h"
 #include "quests/QuestManager.h"
 
 namespace freekick {
@@ -23,6 +24,10 @@ void WarmUpLoads(engine::World& world) {
   GuiManager::shorts();
   world.LoadCheckpoint();
   QuestManager::quests();
+  world.LoadCheckpoint();
+  // The web client's thread (and libcurl's set-up, when a window has not begun it ahead), made once
+  // for the world; the map's first Start asks for a sheet.
+  world.System<engine::WebSystem>();
   world.LoadCheckpoint();
 }
 
