@@ -67,6 +67,25 @@ void BM_SaveStoreRead(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveStoreRead)->Unit(benchmark::kMicrosecond);
 
+// The same read with the store's copies dropped first: the file opened and read, as every read was
+// before the store kept its values.
+void BM_SaveStoreReadFromFile(benchmark::State& state) {
+  BenchFolder folder;
+  freekick::SerializationManager::SaveFile("coins", 1250);
+  for (auto _ : state) {
+    freekick::SerializationManager::Forget();
+    benchmark::DoNotOptimize(freekick::SerializationManager::ReadFileInt("coins", 0));
+  }
+}
+BENCHMARK(BM_SaveStoreReadFromFile)->Unit(benchmark::kMicrosecond);
+
+// What a kept read still asks on every call: the data folder, which it must follow.
+void BM_SaveStoreDataFolder(benchmark::State& state) {
+  BenchFolder folder;
+  for (auto _ : state) benchmark::DoNotOptimize(engine::Files::DataDir());
+}
+BENCHMARK(BM_SaveStoreDataFolder)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
