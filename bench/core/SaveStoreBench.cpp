@@ -35,7 +35,7 @@ void BM_SaveStoreWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveStoreWrite)->Unit(benchmark::kMicrosecond);
 
-// A value written again unchanged: read and compared, not rewritten.
+// A value written again unchanged: the store's copy holds it, so the file is neither read nor rewritten.
 void BM_SaveStoreUnchangedWrite(benchmark::State& state) {
   BenchFolder folder;
   freekick::SerializationManager::SaveFile("coins", 1250);
