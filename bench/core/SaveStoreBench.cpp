@@ -35,7 +35,7 @@ void BM_SaveStoreWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveStoreWrite)->Unit(benchmark::kMicrosecond);
 
-// A value written again unchanged: read and compared, not rewritten.
+// A value written again unchanged: the store's copy holds it, so the file is neither read nor rewritten.
 void BM_SaveStoreUnchangedWrite(benchmark::State& state) {
   BenchFolder folder;
   freekick::SerializationManager::SaveFile("coins", 1250);
@@ -66,6 +66,25 @@ void BM_SaveStoreRead(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(freekick::SerializationManager::ReadFileInt("coins", 0));
 }
 BENCHMARK(BM_SaveStoreRead)->Unit(benchmark::kMicrosecond);
+
+// The same read with the store's copies dropped first: the file opened and read, as every read was
+// before the store kept its values.
+void BM_SaveStoreReadFromFile(benchmark::State& state) {
+  BenchFolder folder;
+  freekick::SerializationManager::SaveFile("coins", 1250);
+  for (auto _ : state) {
+    freekick::SerializationManager::Forget();
+    benchmark::DoNotOptimize(freekick::SerializationManager::ReadFileInt("coins", 0));
+  }
+}
+BENCHMARK(BM_SaveStoreReadFromFile)->Unit(benchmark::kMicrosecond);
+
+// What a kept read still asks on every call: the data folder, which it must follow.
+void BM_SaveStoreDataFolder(benchmark::State& state) {
+  BenchFolder folder;
+  for (auto _ : state) benchmark::DoNotOptimize(engine::Files::DataDir());
+}
+BENCHMARK(BM_SaveStoreDataFolder)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

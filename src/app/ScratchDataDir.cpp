@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "core/SerializationManager.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 
@@ -27,6 +28,8 @@ ScratchDataDir::~ScratchDataDir() {
   engine::Files::ResetDataDir();
   std::error_code error;
   std::filesystem::remove_all(path_, error);
+  // The next scratch folder may get this one's name; it starts empty.
+  SerializationManager::Forget();
 }
 
 }  // namespace freekick

@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
       backend = std::move(opened);
       // A window gets sound too; headless runs keep the silent backend that logs what played.
       engine::AudioSystem::UseMixerBackend();
+      engine::WebClient::InitLibraryAhead();
     } else if (!options.screenshot.empty()) {
       std::cerr << "No window to take a screenshot of\n";
       return 1;

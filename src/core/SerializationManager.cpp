@@ -1,6 +1,8 @@
 #include "core/SerializationManager.h"
 
 #include <charconv>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
@@ -46,6 +48,44 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+struct KeyHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+};
+
+// The text of each key read or written in `folder` (the file's exact bytes); nothing for a key that
+// has no file. Once the folder is `listed`, a key in neither `texts` nor `askFile` has no file.
+struct Copies {
+  std::filesystem::path folder;
+  std::unordered_map<std::string, std::optional<std::string>, KeyHash, std::equal_to<>> texts;
+  // Keys whose file is there but is not kept (refused, marked, or its write failed): read each time.
+  std::unordered_set<std::string, KeyHash, std::equal_to<>> askFile;
+  bool listed = false;
+  unsigned generation = 0;  // of the copies: a listing begun before a Clear is not finished after it
+
+  void Clear() {
+    texts.clear();
+    askFile.clear();
+    listed = false;
+    ++generation;
+  }
+};
+
+Copies& Store() {
+  static Copies copies;
+  return copies;
+}
+
+// The copies of the current data folder; those of a folder given up are dropped.
+Copies& CopiesOf(const std::filesystem::path& folder) {
+  Copies& copies = Store();
+  if (copies.folder != folder) {
+    copies.Clear();
+    copies.folder = folder;
+  }
+  return copies;
+}
+
 }  // namespace
 
 bool SerializationManager::IsSafeKey(std::string_view key) {
@@ -55,11 +95,15 @@ bool SerializationManager::IsSafeKey(std::string_view key) {
   return engine::Files::FitsFileNameLimit(std::string(key) + std::string(kExtension));
 }
 
-std::filesystem::path SerializationManager::PathOf(std::string_view key) {
-  if (!IsSafeKey(key)) return {};
+std::string SerializationManager::FileName(std::string_view key) {
   std::string name(key);
   name += kExtension;
-  return engine::Files::DataDir() / name;
+  return name;
+}
+
+std::filesystem::path SerializationManager::PathOf(std::string_view key) {
+  if (!IsSafeKey(key)) return {};
+  return engine::Files::DataDir() / FileName(key);
 }
 
 std::optional<int32_t> SerializationManager::ParseInt(std::string_view text) {
@@ -82,23 +126,92 @@ std::optional<bool> SerializationManager::ParseBool(std::string_view text) {
 }
 
 void SerializationManager::WriteText(std::string_view key, std::string_view text) {
-  std::filesystem::path path = PathOf(key);
-  if (path.empty()) {
+  if (!IsSafeKey(key)) {
     engine::Log::Warningf("Save store: refused key \"{}\"; nothing written", Printable(key));
     return;
   }
-  engine::Files::WriteIfChanged(path, text);
+  // The folder is asked for once: building its path costs more than the rest of a kept read.
+  Copies& copies = CopiesOf(engine::Files::DataDir());
+  const std::filesystem::path path = copies.folder / FileName(key);
+  auto known = copies.texts.find(key);
+  // A copy is the file's content: the same value is not written, and another needs no look at the file.
+  if (known != copies.texts.end() && known->second == text) return;
+  const bool written = known != copies.texts.end() ? engine::Files::WriteAtomic(path, text)
+                                                   : engine::Files::WriteIfChanged(path, text);
+  // A value that begins with a byte-order mark reads back without it, from the file.
+  if (!written || text.starts_with(kByteOrderMark)) {
+    if (known != copies.texts.end()) copies.texts.erase(known);
+    copies.askFile.emplace(key);
+    return;
+  }
+  if (known != copies.texts.end()) {
+    known->second = std::string(text);
+  } else {
+    copies.texts.emplace(std::string(key), std::string(text));
+  }
 }
 
 std::optional<std::string> SerializationManager::ReadText(std::string_view key) {
-  std::filesystem::path path = PathOf(key);
-  if (path.empty()) {
+  // Only a key that passed the checks below has a copy.
+  Copies& copies = CopiesOf(engine::Files::DataDir());
+  if (auto known = copies.texts.find(key); known != copies.texts.end()) return known->second;
+  if (!IsSafeKey(key)) {
     engine::Log::Warningf("Save store: refused key \"{}\"; reading the default", Printable(key));
     return std::nullopt;
   }
+  if (copies.listed && !copies.askFile.contains(key)) {
+    copies.texts.emplace(std::string(key), std::nullopt);
+    return std::nullopt;
+  }
+  const std::filesystem::path path = copies.folder / FileName(key);
   std::optional<std::string> text = engine::Files::Read(path, kMaxValueBytes);
-  if (text && text->starts_with(kByteOrderMark)) text->erase(0, kByteOrderMark.size());
+  // A copy holds the file's exact bytes, so a write of the same value can skip the file. A file with a
+  // byte-order mark (written by something else) is read each time; so is something there that reads
+  // as nothing (a file too large, a folder), refused on each read as it always was.
+  if (text && text->starts_with(kByteOrderMark)) {
+    text->erase(0, kByteOrderMark.size());
+  } else if (text || !engine::Files::Exists(path)) {
+    copies.texts.emplace(std::string(key), text);
+  }
   return text;
+}
+
+void SerializationManager::Forget() {
+  Store().Clear();
+}
+
+void SerializationManager::Preload(const std::function<void()>& between) {
+  const std::filesystem::path folder = engine::Files::DataDir();
+  Copies& copies = CopiesOf(folder);
+  if (copies.listed) return;
+  const unsigned generation = copies.generation;
+  std::error_code error;
+  std::filesystem::directory_iterator entry(folder, error);
+  for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+    const std::filesystem::path& file = entry->path();
+    if (file.extension() != kExtension) continue;
+    std::string key = file.stem().string();
+    if (!IsSafeKey(key) || copies.texts.contains(key) || copies.askFile.contains(key)) continue;
+    // What a read would refuse is left for each read to refuse, with its log line.
+    std::error_code asked;
+    if (!entry->is_regular_file(asked) || entry->file_size(asked) > kMaxValueBytes || asked) {
+      copies.askFile.emplace(std::move(key));
+      continue;
+    }
+    std::optional<std::string> text = engine::Files::Read(file, kMaxValueBytes);
+    if (!text || text->starts_with(kByteOrderMark)) {
+      copies.askFile.emplace(std::move(key));
+    } else {
+      copies.texts.emplace(std::move(key), std::move(text));
+    }
+    if (between) {
+      between();
+      // The game went on meanwhile; it may have moved to another folder or dropped the copies.
+      if (engine::Files::DataDir() != folder || copies.generation != generation) return;
+    }
+  }
+  // A listing cut short by an error leaves every key not read to its file.
+  if (!error) copies.listed = true;
 }
 
 void SerializationManager::SaveFile(std::string_view key, std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,9 +12,15 @@
 namespace freekick {
 
 // The save store: the player's progress as one small text file per key ("<key>.dat") in the data
-// folder. Nothing is cached; every read opens the file and every write replaces it, unless it already
-// holds the value. Keys booked together (a won level, a claim) are written inside a Batch, so their
-// folder is flushed once after their files.
+// folder. Keys booked together (a won level, a claim) are written inside a Batch, so their folder is
+// flushed once after their files.
+//
+// Each key's text is kept in memory once read or written, for the data folder it was read in: a
+// scene's wake reads hundreds of keys, and every write of a key goes through here, so the copy stays
+// the file's content. A write replaces the file unless the copy (or the file) already holds the value.
+// A file that is there but cannot be read (too large, a folder) or begins with a byte-order mark is not
+// kept and is read again on every read, as is a key whose write failed. Files changed outside the game
+// while it runs (a test planting bytes) are seen only after Forget. Main thread only.
 //
 // A write never leaves a torn value (engine::Files::WriteAtomic replaces the file). A key becomes a file
 // name, so a key that could name something outside the folder is refused (logged; a refused write stores
@@ -38,11 +45,20 @@ class SerializationManager {
   // The file of a key in the data folder (engine::Files::DataDir); empty for a refused key.
   static std::filesystem::path PathOf(std::string_view key);
 
+  // Drops the in-memory copies: the next read of each key reads its file.
+  static void Forget();
+  // Reads every value file of the data folder into memory (once per folder), calling `between` after
+  // each; afterwards a key with no file is known to have none, so no read of the folder opens a file.
+  // A scene's builder calls it, its checkpoints between the files, so the wake that follows reads
+  // nothing from disk.
+  static void Preload(const std::function<void()>& between);
+
   // The two parsed forms, as a read applies them to a file's text (byte-order mark already removed).
   static std::optional<int32_t> ParseInt(std::string_view text);
   static std::optional<bool> ParseBool(std::string_view text);
 
  private:
+  static std::string FileName(std::string_view key);
   // The file's text without a leading byte-order mark; nothing when there is no file.
   static std::optional<std::string> ReadText(std::string_view key);
   static void WriteText(std::string_view key, std::string_view text);

@@ -24,6 +24,15 @@ void Wall::SetIsWall(bool value) {
   ShowAll(value);
 }
 
+void Wall::SetUp(bool isWall, const engine::Vector3& ballPosition) {
+  if (!isWall) {
+    SetIsWall(false);
+    return;
+  }
+  _isWall = true;
+  setWall(ballPosition);
+}
+
 void Wall::OnToggle_Wall(bool visible) {
   ShowAll(visible);
 }

@@ -24,6 +24,9 @@ class Wall : public engine::Behaviour {
   void SetIsWall(bool value);
   void OnToggle_Wall(bool visible);
   void setWall(const engine::Vector3& ballPosition);
+  // A turn's wall: the flag, and with a wall only the figures drawn for the ball shown. (SetIsWall then
+  // setWall did the same after showing every figure of the pool, each woken and dressed for nothing.)
+  void SetUp(bool isWall, const engine::Vector3& ballPosition);
 
   // How many figures stand for a shot at `angle` degrees from straight in front of the goal.
   static int FigureCount(float angle);

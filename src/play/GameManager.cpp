@@ -142,8 +142,11 @@ void GameManager::LevelSetup() {
     }
   }
   if (Wall* wall = Wall::share) {
-    wall->SetIsWall(level.wall);
-    if (wall->IsWall() && Shoot::share) wall->setWall(Shoot::share->_ball->transform().position());
+    if (Shoot::share) {
+      wall->SetUp(level.wall, Shoot::share->_ball->transform().position());
+    } else {
+      wall->SetIsWall(level.wall);
+    }
   }
   if (GoalKeeperHorizontalFly::share) GoalKeeperHorizontalFly::share->reset();
   if (GoalKeeper::share) GoalKeeper::share->reset();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "scenes/PlayStadium.h"
+
 namespace engine {
+class Camera;
 class GameObject;
 class Rigidbody;
 class Transform;
@@ -30,8 +33,8 @@ struct BallParts {
   engine::Transform* ballTargetPrevious = nullptr;
 };
 
-// Ground, pitch markings, light and the stand behind the goal.
-void BuildPitch(engine::World& world);
+// Ground, pitch markings, light and the stadiums, their looks lit by that light.
+Stadiums BuildPitch(engine::World& world);
 // Posts, bar and net, the goal detector with its reference points, areas, overlays and marker.
 GoalParts BuildGoal(engine::World& world);
 // The ball with its pivot, shadow and trail, the shot controller and the crossing-point markers.
@@ -41,6 +44,6 @@ void BuildKeeper(engine::World& world, const GoalParts& goal, const BallParts& b
 // The pool of wall figures.
 void BuildWall(engine::World& world, const GoalParts& goal);
 // The camera rig and the slow-motion control.
-void BuildCameraRig(engine::World& world);
+engine::Camera& BuildCameraRig(engine::World& world);
 
 }  // namespace freekick::gameplay

@@ -11,6 +11,8 @@
 #include "scenes/GamePlayParts.h"
 #include "scenes/PlayLayer.h"
 #include "scenes/PracticeTurns.h"
+#include "scenes/StadiumLook.h"
+#include "scenes/WarmUp.h"
 
 namespace freekick {
 namespace {
@@ -29,13 +31,15 @@ void ConnectSettings() {
 void BuildGamePlayScene(engine::World& world) {
   // Everything is wired before anything wakes.
   engine::World::BuildScope scope(world);
+  WarmUpLoads(world);
   world.ApplyWhenShown(ConnectSettings);
-  gameplay::BuildPitch(world);
+  const Stadiums stadiums = gameplay::BuildPitch(world);
   const gameplay::GoalParts goal = gameplay::BuildGoal(world);
   const gameplay::BallParts ball = gameplay::BuildBall(world);
   gameplay::BuildKeeper(world, goal, ball);
   gameplay::BuildWall(world, goal);
-  gameplay::BuildCameraRig(world);
+  engine::Camera& camera = gameplay::BuildCameraRig(world);
+  for (StadiumLook* look : stadiums.looks) look->cameras = {&camera};
   // The boot scene's sound manager lives across scenes; a play scene loaded on its own makes one.
   if (!SoundManager::share) world.CreateGameObject("SoundManager").AddComponent<SoundManager>();
   world.CreateGameObject("ShotSounds").AddComponent<ShotSounds>();

@@ -18,6 +18,7 @@
 #include "scenes/PlayStadium.h"
 #include "scenes/PropBuilder.h"
 #include "scenes/SceneTextures.h"
+#include "scenes/StadiumLook.h"
 
 namespace freekick::gameplay {
 namespace {
@@ -61,7 +62,7 @@ void Boards(engine::World& world, engine::Transform* parent) {
 
 }  // namespace
 
-void BuildPitch(engine::World& world) {
+Stadiums BuildPitch(engine::World& world) {
   engine::GameObject& pitch = world.CreateGameObject("Pitch");
   auto grass = engine::Material::Lit(engine::Color::White(), SceneTextures::Grass());
   grass->SetMainTextureScale({1.0f, kPitchSize / 10.0f});
@@ -73,12 +74,15 @@ void BuildPitch(engine::World& world) {
   ground.AddComponent<engine::BoxCollider>().SetSize({kPitchSize, 1.0f, kPitchSize});
   Markings(world, &pitch.transform());
   Boards(world, &pitch.transform());
-  BuildStadiums(world, &pitch.transform());
+  Stadiums stadiums = BuildStadiums(world, &pitch.transform());
 
   engine::GameObject& sun = world.CreateGameObject("Directional Light");
   sun.transform().SetEulerAngles({50, -30, 0});
-  sun.AddComponent<engine::Light>().SetIntensity(1.0f);
+  auto& light = sun.AddComponent<engine::Light>();
+  light.SetIntensity(1.0f);
+  for (StadiumLook* look : stadiums.looks) look->light = &light;
   engine::RenderSettings::SetAmbientLight({0.45f, 0.47f, 0.52f, 1});
+  return stadiums;
 }
 
 void BuildWall(engine::World& world, const GoalParts& goal) {
@@ -104,7 +108,7 @@ void BuildWall(engine::World& world, const GoalParts& goal) {
   }
 }
 
-void BuildCameraRig(engine::World& world) {
+engine::Camera& BuildCameraRig(engine::World& world) {
   engine::GameObject& rig = world.CreateGameObject("CameraRig");
   engine::GameObject& main = world.CreateGameObject("Main Camera", &rig.transform());
   main.SetTag("MainCamera");
@@ -136,6 +140,7 @@ void BuildCameraRig(engine::World& world) {
   slow._slowMotionTimeScale = kSlowMotionTimeScale;
   slow._slowMotionTime = kSlowMotionTime;
   slow._slowMotionAfterCount = kSlowMotionAfterCount;
+  return camera;
 }
 
 }  // namespace freekick::gameplay

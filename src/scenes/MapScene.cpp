@@ -30,6 +30,7 @@
 #include "scenes/PreGamePanel.h"
 #include "scenes/StoryPanels.h"
 #include "scenes/UiKit.h"
+#include "scenes/WarmUp.h"
 
 namespace freekick {
 namespace {
@@ -60,6 +61,7 @@ void Music(engine::World& world) {
 }  // namespace
 
 void BuildMapScene(engine::World& world) {
+  WarmUpLoads(world);
   engine::GameObject& map = MenuCanvas(world, "MapCanvas", 0);
   ui::Backdrop(map, "MapBackground", kit::kPitchGreen, kit::kNightBlue);
   map.AddComponent<ShowBanner>();

@@ -259,6 +259,7 @@ Stadiums BuildStadiums(engine::World& world, engine::Transform* parent) {
     GameObject& stadium = BuildStadium(world, &all.transform(), style, index, crowds);
     stadium.SetActive(index == 0);
     stadiums.stadios.push_back(&stadium);
+    stadiums.looks.push_back(stadium.GetComponent<StadiumLook>());
     ++index;
   }
   all.AddComponent<AudienceAnimSetter>().materials = crowds;

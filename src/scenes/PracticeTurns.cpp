@@ -47,8 +47,7 @@ void PracticeTurns::TurnSetUp() {
       shoot->reset();
     }
     if (Wall* w = Wall::share) {
-      w->SetIsWall(wall);
-      if (w->IsWall()) w->setWall(shoot->transform().position());
+      w->SetUp(wall, shoot->transform().position());
     }
   }
   if (GoalKeeperHorizontalFly::share) GoalKeeperHorizontalFly::share->reset();

@@ -8,8 +8,8 @@
 namespace freekick {
 
 void StadiumLook::OnEnable() {
-  for (engine::Camera* camera : world().FindObjectsOfType<engine::Camera>()) camera->SetBackgroundColor(sky);
-  if (auto* light = world().FindObjectOfType<engine::Light>()) {
+  for (engine::Camera* camera : cameras) camera->SetBackgroundColor(sky);
+  if (light) {
     light->SetColor(sun);
     light->SetIntensity(sunIntensity);
   }

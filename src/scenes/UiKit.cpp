@@ -11,7 +11,11 @@ namespace freekick::ui {
 
 engine::GameObject& Canvas(engine::World& world, const std::string& name, int sortingOrder) {
   engine::GameObject& go = world.CreateGameObject(name);
-  go.AddComponent<engine::Canvas>().SetSortingOrder(sortingOrder);
+  auto& canvas = go.AddComponent<engine::Canvas>();
+  canvas.SetSortingOrder(sortingOrder);
+  // Fitted to the screen while it holds nothing: its wake then finds it fitted, instead of re-placing
+  // the whole tree built under it.
+  canvas.Refresh();
   return go;
 }
 

@@ -63,6 +63,7 @@ TEST_F(SaveStoreCrashTest, AKilledWriterLeavesTheOldOrTheNewValue) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status));
 
+    SerializationManager::Forget();  // as the next start reads it
     std::string read = SerializationManager::ReadFileString("questSlot0", "default");
     if (read == oldValue) {
       ++sawOld;

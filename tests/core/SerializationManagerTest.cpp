@@ -21,8 +21,10 @@ class SerializationManagerTest : public TempDataFolder {
     s << in.rdbuf();
     return s.str();
   }
+  // Another program's write: the store is told to read its files again.
   void PutFile(const std::string& key, const std::string& bytes) {
     std::ofstream(folder_ / (key + ".dat"), std::ios::binary) << bytes;
+    SerializationManager::Forget();
   }
   std::vector<std::string> Listing() {
     std::vector<std::string> names;
@@ -191,6 +193,111 @@ TEST_F(SerializationManagerTest, AValueFileFarLargerThanAnyValueIsNotRead) {
   PutFile("name", std::string(1000, 'n'));
   EXPECT_EQ(SerializationManager::ReadFileInt("coins", 5), 5);
   EXPECT_EQ(SerializationManager::ReadFileString("name", ""), std::string(1000, 'n'));
+}
+
+// Values are kept in memory once read or written; they must stay those of the folder in use, and a
+// file that is refused must be refused again on every read, never remembered as a value or an absence.
+TEST_F(SerializationManagerTest, KeptValuesFollowTheDataFolderAndRefusedFilesStayRefused) {
+  const fs::path a = folder_ / "a", b = folder_ / "b";
+  fs::create_directories(a);
+  fs::create_directories(b);
+  engine::Files::SetDataDir(a);
+  SerializationManager::SaveFile("coins", 30);
+  EXPECT_EQ(SerializationManager::ReadFileInt("coins", 0), 30);
+  EXPECT_EQ(SerializationManager::ReadFileInt("tickets", 4), 4);  // absent, and known to be
+  engine::Files::SetDataDir(b);
+  EXPECT_EQ(SerializationManager::ReadFileInt("coins", 0), 0) << "another folder, another player";
+  SerializationManager::SaveFile("coins", 8);
+  SerializationManager::SaveFile("tickets", 2);
+  EXPECT_EQ(SerializationManager::ReadFileInt("tickets", 4), 2);
+  engine::Files::SetDataDir(a);
+  EXPECT_EQ(SerializationManager::ReadFileInt("coins", 0), 30);
+  EXPECT_EQ(SerializationManager::ReadFileInt("tickets", 4), 4);
+  EXPECT_EQ(FileBytes("b/coins"), "8");
+
+  // Over-large, a folder, a value with a byte-order mark: each read asks the file again.
+  engine::Files::SetDataDir(folder_);
+  PutFile("big", std::string(2u << 20, '7'));
+  fs::create_directory(folder_ / "dir.dat");
+  PutFile("marked", "\xEF\xBB\xBF" "12");
+  for (int read = 0; read < 2; ++read) {
+    engine::LogCapture log;
+    EXPECT_EQ(SerializationManager::ReadFileInt("big", 5), 5);
+    EXPECT_EQ(log.Count("larger than"), 1u) << "read " << read;
+    EXPECT_EQ(SerializationManager::ReadFileInt("dir", 6), 6);
+    EXPECT_EQ(SerializationManager::ReadFileInt("marked", 0), 12);
+  }
+  // Once the store writes them they read as what it wrote.
+  SerializationManager::SaveFile("big", 9);
+  SerializationManager::SaveFile("marked", 12);
+  EXPECT_EQ(FileBytes("marked"), "12") << "the mark goes as it always did";
+  EXPECT_EQ(SerializationManager::ReadFileInt("big", 5), 9);
+  SerializationManager::SaveFile("dir", 1);
+  EXPECT_EQ(SerializationManager::ReadFileInt("dir", 6), 6) << "a failed write keeps no value";
+
+  // A value that itself begins with the mark reads back without it, as from the file.
+  SerializationManager::SaveFile("name", "\xEF\xBB\xBF" "Ana");
+  EXPECT_EQ(SerializationManager::ReadFileString("name", ""), "Ana");
+}
+
+// A builder reads the whole folder ahead; afterwards a key with no file reads as absent without a look
+// at the disk, so the listing must be whole and the files it could not keep must still be read.
+TEST_F(SerializationManagerTest, APreloadedFolderReadsAsItsFilesAndStillRefusesWhatItRefused) {
+  SerializationManager::SaveFile("coins", 30);
+  PutFile("lives", "4");
+  PutFile("marked", "\xEF\xBB\xBF" "12");
+  PutFile("big", std::string(2u << 20, '7'));
+  fs::create_directory(folder_ / "dir.dat");
+  PutFile("other", "not a value file's name");
+  fs::rename(folder_ / "other.dat", folder_ / "other.txt");
+  int pauses = 0;
+  SerializationManager::Preload([&pauses] { ++pauses; });
+  EXPECT_EQ(pauses, 3) << "one after each file kept or read";
+
+  engine::LogCapture log;
+  EXPECT_EQ(SerializationManager::ReadFileInt("coins", 0), 30);
+  EXPECT_EQ(SerializationManager::ReadFileInt("lives", 0), 4);
+  EXPECT_EQ(SerializationManager::ReadFileInt("marked", 0), 12);
+  EXPECT_EQ(SerializationManager::ReadFileInt("tickets", 7), 7);
+  EXPECT_EQ(SerializationManager::ReadFileString("other", "none"), "none");
+  for (int read = 0; read < 2; ++read) {
+    EXPECT_EQ(SerializationManager::ReadFileInt("big", 5), 5);
+    EXPECT_EQ(SerializationManager::ReadFileInt("dir", 6), 6);
+  }
+  EXPECT_EQ(log.Count("larger than"), 2u) << "refused on each read, and not while preloading";
+
+  // Writes after the listing read back; a failed one leaves the key to its file.
+  SerializationManager::SaveFile("tickets", 2);
+  EXPECT_EQ(SerializationManager::ReadFileInt("tickets", 7), 2);
+  fs::create_directory(folder_ / "hats.dat");
+  SerializationManager::SaveFile("hats", 1);
+  fs::remove(folder_ / "hats.dat");
+  std::ofstream(folder_ / "hats.dat") << "3";
+  EXPECT_EQ(SerializationManager::ReadFileInt("hats", 0), 3);
+  SerializationManager::Preload({});
+  EXPECT_EQ(SerializationManager::ReadFileInt("coins", 0), 30) << "a second preload changes nothing";
+}
+
+// The builder's pauses let the game go on: a change of folder meanwhile must not leave the new folder
+// taken for listed.
+TEST_F(SerializationManagerTest, APreloadInterruptedByAChangeOfFolderListsNothing) {
+  const fs::path other = folder_ / "other";
+  fs::create_directories(other);
+  std::ofstream(other / "coins.dat") << "9";
+  PutFile("a", "1");
+  PutFile("b", "2");
+  SerializationManager::Preload([&other] { engine::Files::SetDataDir(other); });
+  EXPECT_EQ(SerializationManager::ReadFileInt("coins", 0), 9);
+  engine::Files::SetDataDir(folder_);
+  PutFile("c", "3");
+  int reads = 0;
+  SerializationManager::Preload([&reads] {
+    if (++reads == 1) SerializationManager::Forget();
+  });
+  EXPECT_EQ(reads, 1);
+  EXPECT_EQ(SerializationManager::ReadFileInt("a", 0), 1);
+  EXPECT_EQ(SerializationManager::ReadFileInt("b", 0), 2);
+  EXPECT_EQ(SerializationManager::ReadFileInt("c", 0), 3);
 }
 
 }  // namespace

@@ -87,5 +87,28 @@ TEST_F(WallTest, SwitchingTheWallOffHidesEveryFigure) {
   EXPECT_FALSE(wall->IsWall()) << "the toggle shows figures without changing the flag";
 }
 
+struct Wakes : engine::Behaviour {
+  int enabled = 0;
+  void OnEnable() override { ++enabled; }
+};
+
+// A turn's set-up shows the drawn figures only: the others of the pool are never woken.
+TEST_F(WallTest, ATurnsSetUpShowsOnlyTheDrawnFiguresAndWakesNoOther) {
+  std::vector<Wakes*> probes;
+  for (auto* f : wall->_bodiesEditor) {
+    f->SetActive(false);
+    probes.push_back(&f->AddComponent<Wakes>());
+  }
+  wall->SetUp(true, {0, 0, -20});
+  EXPECT_TRUE(wall->IsWall());
+  EXPECT_EQ(Shown(), 6);
+  for (size_t i = 0; i < probes.size(); ++i) {
+    EXPECT_EQ(probes[i]->enabled, wall->_bodiesEditor[i]->activeSelf() ? 1 : 0) << i;
+  }
+  wall->SetUp(false, {0, 0, -20});
+  EXPECT_FALSE(wall->IsWall());
+  EXPECT_EQ(Shown(), 0);
+}
+
 }  // namespace
 }  // namespace freekick

@@ -7,10 +7,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/Workers.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/JsonText.h"
@@ -19,6 +21,24 @@
 namespace engine::sdk {
 using nlohmann::ordered_json;
 
+// What appends to the file: a line waits in `pending` until the thread that holds `mutex` appends it,
+// so lines land in the order they were logged whichever thread writes them.
+struct LocalAnalytics::FileSide {
+  explicit FileSide(size_t cap) : maxFileBytes(cap) {}
+
+  void AppendPending() {
+    std::lock_guard<std::mutex> lock(mutex);
+    for (; !pending.empty(); pending.pop_front()) Append(pending.front().first, pending.front().second);
+  }
+  void Append(const std::filesystem::path& file, const std::string& line);
+
+  std::mutex mutex;
+  std::deque<std::pair<std::filesystem::path, std::string>> pending;
+  size_t maxFileBytes;
+  bool tailChecked = false;
+  bool openFailureLogged = false;
+};
+
 std::string LocalAnalytics::FileFromConfig() {
   std::string file = "analytics.jsonl";
   Config::Section("sdk").Child("analytics").Read("file", file);
@@ -26,7 +46,7 @@ std::string LocalAnalytics::FileFromConfig() {
 }
 
 LocalAnalytics::LocalAnalytics(std::string fileName, size_t maxFileBytes)
-    : fileName_(std::move(fileName)), maxFileBytes_(maxFileBytes) {}
+    : fileName_(std::move(fileName)), file_(std::make_shared<FileSide>(maxFileBytes)) {}
 
 std::filesystem::path LocalAnalytics::path() const {
   return fileName_.empty() ? std::filesystem::path() : Files::DataDir() / fileName_;
@@ -48,7 +68,18 @@ std::string LocalAnalytics::ToJsonLine(const AnalyticsEvent& event) {
 
 void LocalAnalytics::LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) {
   AnalyticsEvent event{UtcTimestamp(), std::string(name), parameters};
-  if (!fileName_.empty()) Append(ToJsonLine(event) + "\n");
+  if (!fileName_.empty()) {
+    {
+      std::lock_guard<std::mutex> lock(file_->mutex);
+      file_->pending.emplace_back(path(), ToJsonLine(event) + "\n");
+    }
+    // An append is a file opened, written and closed: behind the frame it costs the frame nothing.
+    if (Files::writeBehind()) {
+      Workers::Shared().Submit([file = file_] { file->AppendPending(); });
+    } else {
+      file_->AppendPending();
+    }
+  }
   captured_.push_back(std::move(event));
   if (captured_.size() > kCaptureLimit) captured_.pop_front();
 }
@@ -56,8 +87,7 @@ void LocalAnalytics::LogEvent(std::string_view name, const std::vector<Analytics
 // An append log cannot be replaced atomically without rewriting it whole; one write of the whole line
 // to a file opened for appending keeps lines from interleaving, and a reader drops a torn last line.
 // The first line of a run starts on a fresh line, so a line torn by a crash loses only itself.
-bool LocalAnalytics::Append(const std::string& line) {
-  const std::filesystem::path file = path();
+void LocalAnalytics::FileSide::Append(const std::filesystem::path& file, const std::string& line) {
   int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd >= 0) {
     struct stat st {};
@@ -65,7 +95,7 @@ bool LocalAnalytics::Append(const std::string& line) {
       ::close(fd);
       fd = -1;
       errno = EINVAL;
-    } else if (st.st_size > 0 && static_cast<size_t>(st.st_size) + line.size() + 1 > maxFileBytes_) {
+    } else if (st.st_size > 0 && static_cast<size_t>(st.st_size) + line.size() + 1 > maxFileBytes) {
       // Rotate: the full file becomes NAME.1 and this line starts a fresh one.
       ::close(fd);
       const std::string previous = file.string() + ".1";
@@ -74,16 +104,20 @@ bool LocalAnalytics::Append(const std::string& line) {
     }
   }
   if (fd < 0) {
+    // A line appended behind the frame may find its folder given up and removed (a replay's scratch
+    // folder): there is nobody left to log it for.
+    std::error_code ec;
+    if (errno == ENOENT && !std::filesystem::exists(file.parent_path(), ec)) return;
     // Said once: a link or a folder under the name would otherwise fill the log.
-    if (!openFailureLogged_) {
-      openFailureLogged_ = true;
+    if (!openFailureLogged) {
+      openFailureLogged = true;
       Log::Errorf("Analytics: cannot open {}: {}", file.string(), std::strerror(errno));
     }
-    return false;
+    return;
   }
   bool freshLine = false;
-  if (!tailChecked_) {
-    tailChecked_ = true;
+  if (!tailChecked) {
+    tailChecked = true;
     char last = '\n';
     const off_t size = ::lseek(fd, 0, SEEK_END);
     freshLine = size > 0 && ::pread(fd, &last, 1, size - 1) == 1 && last != '\n';
@@ -93,10 +127,14 @@ bool LocalAnalytics::Append(const std::string& line) {
   do {
     written = ::write(fd, bytes.data(), bytes.size());
   } while (written < 0 && errno == EINTR);
-  const bool ok = written == static_cast<ssize_t>(bytes.size());
-  if (!ok) Log::Errorf("Analytics: cannot write {}: {}", file.string(), std::strerror(errno));
+  if (written != static_cast<ssize_t>(bytes.size())) {
+    Log::Errorf("Analytics: cannot write {}: {}", file.string(), std::strerror(errno));
+  }
   ::close(fd);
-  return ok;
+}
+
+void LocalAnalytics::Finish() {
+  file_->AppendPending();
 }
 
 std::vector<AnalyticsEvent> LocalAnalytics::ReadFile(const std::filesystem::path& file) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <deque>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct AnalyticsEvent {
 // one before) and a fresh file starts, so the log of a long-lived install stays bounded. The last
 // kCaptureLimit events are also kept in memory for tests. An empty file name keeps them in memory only.
 // The file is never opened through a link.
+//
+// Behind the frame (Files::writeBehind: a window) a line is appended by a worker thread, in the order
+// the events came; otherwise (headless runs, tests) before LogEvent returns.
 class LocalAnalytics : public AnalyticsSdk {
  public:
   using AnalyticsSdk::LogEvent;
@@ -43,19 +47,20 @@ class LocalAnalytics : public AnalyticsSdk {
   void ClearCaptured() { captured_.clear(); }
   // Empty when the sink keeps no file.
   std::filesystem::path path() const;
+  // Returns once every line logged so far is in the file.
+  void Finish();
 
   static std::string ToJsonLine(const AnalyticsEvent& event);
   // Reads a sink file back; a line that is not such an event (a torn last line) is skipped and logged.
   static std::vector<AnalyticsEvent> ReadFile(const std::filesystem::path& file);
 
  private:
-  bool Append(const std::string& line);
+  struct FileSide;
 
   std::string fileName_;
-  size_t maxFileBytes_;
+  // Shared with the appends still queued, which may outlive the sink.
+  std::shared_ptr<FileSide> file_;
   bool initialized_ = false;
-  bool tailChecked_ = false;
-  bool openFailureLogged_ = false;
   std::deque<AnalyticsEvent> captured_;
 };
 

@@ -11,7 +11,10 @@ namespace engine {
 
 GameObject& ScreenBuilder::Canvas(GameObject& owner, int sortingOrder) {
   GameObject& go = owner.world().CreateGameObject("Canvas", &owner.transform());
-  go.AddComponent<engine::Canvas>().SetSortingOrder(sortingOrder);
+  auto& canvas = go.AddComponent<engine::Canvas>();
+  canvas.SetSortingOrder(sortingOrder);
+  // Fitted while empty, so its wake does not re-place everything built under it.
+  canvas.Refresh();
   return go;
 }
 

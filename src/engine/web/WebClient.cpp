@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Workers.h"
 #include "engine/web/CurlTransfer.h"
 
 namespace engine {
@@ -141,7 +142,12 @@ struct WebClient::Worker {
   }
 };
 
+void WebClient::InitLibraryAhead() {
+  Workers::Shared().Submit([] { InitCurlOnce(); });
+}
+
 WebClient::WebClient() {
+  // Returns once a set-up begun ahead has finished.
   InitCurlOnce();
   worker_ = std::make_unique<Worker>();
 }

@@ -44,6 +44,22 @@ TEST_F(AnalyticsTest, LinesWrittenAndReadBack) {
       << *text;
 }
 
+// A window appends behind the frame: the lines still land whole and in order, and LogEvent leaves the
+// file to the workers.
+TEST_F(AnalyticsTest, BehindTheFrameLinesLandInTheOrderTheyCame) {
+  LocalAnalytics sink("analytics.jsonl");
+  Files::SetWriteBehind(true);
+  for (int i = 0; i < 200; ++i) sink.LogEvent("Play", "Shot", "", i);
+  sink.Finish();
+  Files::SetWriteBehind(false);
+  sink.LogEvent("Play", "End", "", 200);
+  const auto read = LocalAnalytics::ReadFile(dataDir() / "analytics.jsonl");
+  ASSERT_EQ(read.size(), 201u);
+  for (size_t i = 0; i < read.size(); ++i) {
+    ASSERT_EQ(read[i].parameters.back(), (AnalyticsParameter{"value", static_cast<long long>(i)})) << i;
+  }
+}
+
 TEST_F(AnalyticsTest, AppendsAcrossRunsAndSkipsATornLine) {
   {
     LocalAnalytics first;

@@ -156,6 +156,23 @@ TEST_F(WebClientTest, ReadsFilesOnlyWhenAsked) {
   EXPECT_TRUE(Await(missing)->error().starts_with("file not readable")) << missing->error();
 }
 
+// A window begins libcurl's set-up on a worker and makes its first client while that may still run
+// (each test is a process of its own, so here the set-up is the process's first).
+TEST(WebClientAheadTest, AClientMadeWhileTheSetUpRunsAheadWaitsForItAndServes) {
+  const auto path = std::filesystem::path(::testing::TempDir()) / "web_ahead.txt";
+  std::ofstream(path, std::ios::binary) << "ahead";
+  WebClient::InitLibraryAhead();
+  WebClient client;
+  WebOptions withFiles;
+  withFiles.schemes = WebSchemes::File;
+  const auto read = client.Get("file://" + path.string(), withFiles);
+  ASSERT_TRUE(client.WaitForAll(5s));
+  client.Pump();
+  ASSERT_TRUE(read->isDone());
+  EXPECT_TRUE(read->succeeded()) << read->error();
+  EXPECT_EQ(read->text(), "ahead");
+}
+
 // Nothing is done and no callback runs except inside Pump, on the thread that pumps.
 TEST_F(WebClientTest, CallbacksRunOnlyInsidePumpOnThePumpingThread) {
   std::thread::id callbackThread;
