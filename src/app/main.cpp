@@ -24,7 +24,9 @@
 
 namespace {
 constexpr size_t kMaxScriptBytes = 1u << 20;
-// CPU of the main thread a frame's step may reach with a slice of a staged scene build in it.
+// Time a frame's step may reach with a slice of a staged scene load in it. The slice is timed on the
+// steady clock, a few nanoseconds a reading, not on the thread's CPU clock, a system call: a slice
+// cut short by the thread being descheduled only ends early.
 constexpr double kLoadFrameMilliseconds = 0.7;
 }  // namespace
 
@@ -87,7 +89,11 @@ int main(int argc, char** argv) {
   app.ReportFramesOver(options.slowFrames);
   // A window builds a scene a slice a frame while the old one keeps drawing; a replay steps its frames
   // as the headless run that made it did, so its loads stay whole.
-  if (window && !replay) app.world().SetStagedLoads(kLoadFrameMilliseconds, &engine::App::ThreadCpuMilliseconds);
+  if (window && !replay) {
+    app.world().SetStagedLoads(kLoadFrameMilliseconds, [] {
+      return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    });
+  }
   if (app.headless())
     app.world().System<engine::WebSystem>().PaceWhilePending(std::chrono::microseconds(16'667));
 

@@ -17,7 +17,7 @@ World::World() : previous_(g_current) { g_current = this; }
 World::~World() {
   // A load cut off half way would leave its stack's objects undestroyed: it is finished first, in one
   // go, without asking a clock that may belong to what is already gone.
-  if (stagedFiber_) cpuMilliseconds_ = [] { return 0.0; };
+  if (stagedFiber_) clockMilliseconds_ = [] { return 0.0; };
   while (stagedFiber_) ContinueStagedLoad(std::numeric_limits<double>::infinity());
   // Destroy everything so OnDisable/OnDestroy run and handlers leave the static events.
   for (GameObject* root : rootObjects()) DestroyImmediate(root);
@@ -203,7 +203,7 @@ void World::RunStarts() {
 }
 
 void World::Step(double realDelta) {
-  if (frameMilliseconds_ > 0) stepStart_ = cpuMilliseconds_();
+  if (frameMilliseconds_ > 0) stepStart_ = clockMilliseconds_();
   heldFrame_ = holding_;
   if (holding_) {
     ++heldSlices_;
@@ -443,14 +443,14 @@ void World::LoadPendingScene() {
   sceneLoaded.Raise(sceneName_);
 }
 
-void World::SetStagedLoads(double frameMilliseconds, std::function<double()> cpuMilliseconds) {
-  frameMilliseconds_ = cpuMilliseconds ? frameMilliseconds : 0;
-  cpuMilliseconds_ = std::move(cpuMilliseconds);
+void World::SetStagedLoads(double frameMilliseconds, std::function<double()> clockMilliseconds) {
+  frameMilliseconds_ = clockMilliseconds ? frameMilliseconds : 0;
+  clockMilliseconds_ = std::move(clockMilliseconds);
 }
 
 double World::SliceBudget() const {
-  const double spent = cpuMilliseconds_() - stepStart_;
-  return std::max(frameMilliseconds_ / 10, frameMilliseconds_ - spent);
+  const double spent = clockMilliseconds_() - stepStart_;
+  return std::max(frameMilliseconds_ / 2, frameMilliseconds_ - spent);
 }
 
 void World::ApplyWhenShown(std::function<void()> apply) {
@@ -483,7 +483,7 @@ void World::StartStagedLoad(std::string name, int buildIndex, std::function<void
 void World::ContinueStagedLoad(double budget) {
   ++stagedSlices_;
   sliceBudget_ = budget;
-  sliceStart_ = cpuMilliseconds_();
+  sliceStart_ = clockMilliseconds_();
   // While building, the build's own scope is swapped in around each slice; the switch swaps it back
   // for good when it begins (see SwitchStagedScene).
   const bool building = !holding_;
@@ -522,7 +522,7 @@ void World::Checkpoint() {
 
 void World::LoadCheckpoint() {
   if (!stagedFiber_ || !stagedFiber_->inside()) return;
-  if (cpuMilliseconds_() - sliceStart_ < sliceBudget_) return;
+  if (clockMilliseconds_() - sliceStart_ < sliceBudget_) return;
   stagedFiber_->Yield();
 }
 

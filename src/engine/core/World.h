@@ -123,8 +123,9 @@ class World {
   bool sceneLoadPending() const { return !pendingScene_.empty(); }
   // Staged loads (a window's): a scene's builder runs on a stack of its own, a slice a frame at the
   // point where a load happens, while the scene before it keeps running and drawing. A slice lasts
-  // until this frame's step has spent `frameMilliseconds` of this thread's CPU (`cpuMilliseconds`),
-  // and at least a tenth of that, so a load always moves on. Until the builder is done what it makes
+  // until this frame's step has taken `frameMilliseconds` on `clockMilliseconds` (a cheap clock: it
+  // is read at every checkpoint), and at least half of that, so a load moves on even behind an old
+  // scene whose own frames take most of it. Until the builder is done what it makes
   // is seen by the builder alone (lookups made outside it do not find it, and the builder's do not
   // find the old scene's objects), and nothing of it wakes, so nothing of it steps, draws, collides or
   // sounds. Then the switch: the old scene is destroyed, the new one wakes and its components start,
@@ -132,7 +133,7 @@ class World {
   // frames are held: they run nothing else (no fixed step, update, routine, delayed call or system;
   // the clock stands still) and show the last picture again. A load asked for meanwhile follows it.
   // 0 (the default, and every headless run) loads a scene whole in the frame it is asked for.
-  void SetStagedLoads(double frameMilliseconds, std::function<double()> cpuMilliseconds);
+  void SetStagedLoads(double frameMilliseconds, std::function<double()> clockMilliseconds);
   bool stagingScene() const { return stagedFiber_ != nullptr; }
   // Whether this frame's step was held by a staged switch (see SetStagedLoads).
   bool heldFrame() const { return heldFrame_; }
@@ -213,7 +214,7 @@ class World {
   World* previous_ = nullptr;
   double frameMilliseconds_ = 0;
   double stepStart_ = 0;
-  std::function<double()> cpuMilliseconds_;
+  std::function<double()> clockMilliseconds_;
   std::unique_ptr<Fiber> stagedFiber_;
   std::string stagedScene_;
   int stagedBuildIndex_ = -1;
