@@ -27,7 +27,7 @@ constexpr size_t kMaxScriptBytes = 1u << 20;
 // Time a frame's step may reach with a slice of a staged scene load in it. The slice is timed on the
 // steady clock, a few nanoseconds a reading, not on the thread's CPU clock, a system call: a slice
 // cut short by the thread being descheduled only ends early.
-constexpr double kLoadFrameMilliseconds = 0.7;
+constexpr double kLoadFrameMilliseconds = 0.6;
 }  // namespace
 
 int main(int argc, char** argv) {
