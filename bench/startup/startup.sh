@@ -5,7 +5,9 @@
 # The boot scene reads the phrase file, starts its services and reads its advert sheets; the map is
 # built at the end of the boot's sixth or seventh frame (the sheets are read on the web client's
 # thread, so which frame sees them varies), so the eighth frame is the map's first or second: it
-# takes input and draws. `--frames 8` stops right after it; a map frame costs about 0.1 ms headless.
+# takes input and draws. Headless, `--frames 8` stops right after it; a map frame costs about 0.1 ms
+# there. A window builds the map over a few dozen frames while the boot screen keeps running, so its
+# runs stop after the map's first frame once it is shown (`--until-shown Map`).
 # Each run starts from a fresh data folder, as a first start on a new phone does.
 #
 #   bench/startup/startup.sh [BUILD_DIR] [RUNS]
@@ -34,7 +36,7 @@ time_runs() {
     rm -rf "$work/data"
     local start end
     start=$(date +%s%N)
-    "$@" --assets "$assets" --data-dir "$work/data" --frames 8 > /dev/null 2>&1
+    "$@" --assets "$assets" --data-dir "$work/data" > /dev/null 2>&1
     end=$(date +%s%N)
     echo $(((end - start) / 1000))
   done
@@ -48,10 +50,12 @@ report() {
 }
 
 if [[ -n $inner ]]; then
-  time_runs "$game"
+  # A window builds the map over frames while the boot screen runs, so it is timed to the map's first
+  # frame rather than to a frame count.
+  time_runs "$game" --until-shown Map
   exit 0
 fi
-time_runs "$game" --headless | report headless
+time_runs "$game" --headless --frames 8 | report headless
 export LIBGL_ALWAYS_SOFTWARE=1
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 xvfb-run -a "$0" --windowed-runs "$build_dir" "$runs" | report windowed

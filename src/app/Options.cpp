@@ -66,6 +66,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
   cli.add_option("--slow-frames", o.slowFrames,
                  "Log every frame whose CPU time passes MS milliseconds, with what it spent it on")
       ->check(CLI::NonNegativeNumber);
+  cli.add_option("--until-shown", o.untilShown,
+                 "Stop after the first frame that runs SCENE once it has loaded and started (start-up timing)");
   try {
     cli.parse(argc, argv);
     o.sizeGiven = !size.empty();

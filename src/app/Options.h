@@ -29,6 +29,7 @@ struct Options {
   std::string replay;  // a replay file to play back
   bool sizeGiven = false;
   double slowFrames = 0;  // log frames whose CPU time passes this many milliseconds (0: none)
+  std::string untilShown;  // stop after the first frame that runs this scene once it is shown
 };
 
 // Parses the command line; returns an exit code when the program should stop at once (help, errors).

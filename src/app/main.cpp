@@ -152,9 +152,15 @@ int main(int argc, char** argv) {
   }
   const auto started = std::chrono::steady_clock::now();
   int ran = 0;
+  // A window loads a scene over frames, so a start's time to a scene is counted to the scene, not in frames.
+  bool shown = false;
   for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
     if (!app.RunFrame()) break;
     ++ran;
+    if (options.untilShown.empty()) continue;
+    if (shown) break;
+    const engine::World& world = app.world();
+    shown = world.sceneName() == options.untilShown && !world.stagingScene() && !world.sceneLoadPending();
   }
   // The windowed frame rate, for measuring a scene's cost on a real GL.
   if (window) {
