@@ -66,6 +66,10 @@ int main(int argc, char** argv) {
   freekick::RegisterGameQueries();
 
   engine::Screen::SetSize(options.width, options.height);
+  // Made before the app, so gone after it: joins a set-up of libcurl begun ahead.
+  struct WebSetUp {
+    ~WebSetUp() { engine::WebClient::FinishLibraryAhead(); }
+  } webSetUp;
   std::unique_ptr<engine::PlatformBackend> backend;
   engine::SdlWindowBackend* window = nullptr;
   if (!options.headless) {

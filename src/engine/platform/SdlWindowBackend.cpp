@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/platform/App.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Input.h"
@@ -271,9 +272,15 @@ void SdlWindowBackend::Present() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   // Besides the real time asked for, the scene must have had its first frames (load, Start, the first
-  // full draw) whatever the machine's speed, so a loaded machine still shoots what a fast one does.
+  // full draw) whatever the machine's speed, so a loaded machine still shoots what a fast one does. A
+  // scene loaded over frames counts its frames from when it is shown.
   constexpr int kFramesBeforeScreenshot = 4;
-  ++framesPresented_;
+  const World* world = World::Current();
+  if (world && (world->stagingScene() || world->sceneLoadPending())) {
+    framesPresented_ = 0;
+  } else {
+    ++framesPresented_;
+  }
   const bool screenshotDue = !screenshotPath_.empty() && !screenshotWritten_ &&
                              framesPresented_ > kFramesBeforeScreenshot &&
                              Seconds(SDL_GetPerformanceCounter() - openedCounter_) >= screenshotAfter_;

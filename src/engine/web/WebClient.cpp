@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/core/Workers.h"
 #include "engine/web/CurlTransfer.h"
 
 namespace engine {
@@ -142,8 +141,26 @@ struct WebClient::Worker {
   }
 };
 
+namespace {
+// The TLS library keeps state for each thread that used it, freed as that thread ends; the set-up runs
+// on a thread that ends with it, not on a worker that lives until after the library's own clean-up at
+// exit, which would leave that state behind.
+struct AheadThread {
+  std::thread thread;
+  void Join() {
+    if (thread.joinable()) thread.join();
+  }
+  ~AheadThread() { Join(); }
+};
+AheadThread g_ahead;
+}  // namespace
+
 void WebClient::InitLibraryAhead() {
-  Workers::Shared().Submit([] { InitCurlOnce(); });
+  if (!g_ahead.thread.joinable()) g_ahead.thread = std::thread([] { InitCurlOnce(); });
+}
+
+void WebClient::FinishLibraryAhead() {
+  g_ahead.Join();
 }
 
 WebClient::WebClient() {

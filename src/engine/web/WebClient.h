@@ -14,10 +14,12 @@ namespace engine {
 class WebClient {
  public:
   WebClient();
-  // Begins libcurl's one-time set-up (its TLS library's with it: a few milliseconds) on a worker
-  // thread; the first client waits only for what is left of it. A window calls it as it opens;
-  // elsewhere the first client does the set-up itself.
+  // Begins libcurl's one-time set-up (its TLS library's with it: a few milliseconds) on a thread of
+  // its own; the first client waits only for what is left of it. A window calls it as it opens;
+  // elsewhere the first client does the set-up itself. FinishLibraryAhead joins that thread: call it
+  // once the game is over (it is also joined at exit).
   static void InitLibraryAhead();
+  static void FinishLibraryAhead();
   // Stops every transfer still running. Requests not yet pumped are marked done without their callback,
   // since the objects those callbacks point at may already be gone.
   ~WebClient();

@@ -156,7 +156,7 @@ TEST_F(WebClientTest, ReadsFilesOnlyWhenAsked) {
   EXPECT_TRUE(Await(missing)->error().starts_with("file not readable")) << missing->error();
 }
 
-// A window begins libcurl's set-up on a worker and makes its first client while that may still run
+// A window begins libcurl's set-up on a thread of its own and makes its first client while that may still run
 // (each test is a process of its own, so here the set-up is the process's first).
 TEST(WebClientAheadTest, AClientMadeWhileTheSetUpRunsAheadWaitsForItAndServes) {
   const auto path = std::filesystem::path(::testing::TempDir()) / "web_ahead.txt";
