@@ -222,7 +222,9 @@ Files::Batch::~Batch() {
 }
 
 fs::path Files::DataDir() {
-  fs::path dir = Override().value_or(DefaultDataDir());
+  // value_or would work the default out (the environment read, a path built) on every call.
+  const std::optional<fs::path>& chosen = Override();
+  fs::path dir = chosen ? *chosen : DefaultDataDir();
   // Every save-store read asks for the folder; it is made once per path, not checked on every call
   // (a write makes its folder again if it has gone).
   static fs::path made;
