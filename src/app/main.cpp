@@ -164,7 +164,7 @@ int main(int argc, char** argv) {
     if (options.untilShown.empty()) continue;
     if (shown) break;
     const engine::World& world = app.world();
-    shown = world.sceneName() == options.untilShown && !world.stagingScene() && !world.sceneLoadPending();
+    shown = world.sceneName() == options.untilShown && !world.loadingScene();
   }
   // The windowed frame rate, for measuring a scene's cost on a real GL.
   if (window) {

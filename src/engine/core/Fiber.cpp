@@ -18,6 +18,10 @@
 #endif
 
 namespace engine {
+namespace {
+// A guard page below the stack turns an overflow into a fault instead of a write into the heap.
+constexpr size_t kGuardBytes = 4096;
+}  // namespace
 
 thread_local Fiber* Fiber::running_ = nullptr;
 
@@ -32,14 +36,13 @@ struct Fiber::Context {
 
 Fiber::Fiber(std::function<void()> body, size_t stackBytes)
     : body_(std::move(body)), context_(std::make_unique<Context>()), stackBytes_(stackBytes) {
-  // A guard page below the stack turns an overflow into a fault instead of a write into the heap.
-  const size_t page = 4096;
-  void* mapped = mmap(nullptr, stackBytes_ + page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  void* mapped =
+      mmap(nullptr, stackBytes_ + kGuardBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (mapped == MAP_FAILED) throw std::bad_alloc();
-  mprotect(mapped, page, PROT_NONE);
+  mprotect(mapped, kGuardBytes, PROT_NONE);
   stack_ = mapped;
   getcontext(&context_->fiber);
-  context_->fiber.uc_stack.ss_sp = static_cast<char*>(mapped) + page;
+  context_->fiber.uc_stack.ss_sp = static_cast<char*>(mapped) + kGuardBytes;
   context_->fiber.uc_stack.ss_size = stackBytes_;
   context_->fiber.uc_link = nullptr;
   const auto self = reinterpret_cast<std::uintptr_t>(this);
@@ -49,7 +52,7 @@ Fiber::Fiber(std::function<void()> body, size_t stackBytes)
 
 Fiber::~Fiber() {
   // A body still suspended is abandoned with its stack: callers run it to the end first.
-  munmap(stack_, stackBytes_ + 4096);
+  munmap(stack_, stackBytes_ + kGuardBytes);
 }
 
 void Fiber::Entry(unsigned low, unsigned high) {
@@ -73,7 +76,7 @@ void Fiber::Entry(unsigned low, unsigned high) {
 
 void Fiber::SwitchIn() {
 #ifdef FREEKICK_FIBER_ASAN
-  __sanitizer_start_switch_fiber(&context_->fakeStack, static_cast<char*>(stack_) + 4096, stackBytes_);
+  __sanitizer_start_switch_fiber(&context_->fakeStack, static_cast<char*>(stack_) + kGuardBytes, stackBytes_);
 #endif
   swapcontext(&context_->caller, &context_->fiber);
 #ifdef FREEKICK_FIBER_ASAN

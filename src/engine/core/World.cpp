@@ -482,8 +482,7 @@ void World::StartStagedLoad(std::string name, int buildIndex, std::function<void
 
 void World::ContinueStagedLoad(double budget) {
   ++stagedSlices_;
-  sliceBudget_ = budget;
-  sliceStart_ = clockMilliseconds_();
+  sliceEnd_ = clockMilliseconds_() + budget;
   // While building, the build's own scope is swapped in around each slice; the switch swaps it back
   // for good when it begins (see SwitchStagedScene).
   const bool building = !holding_;
@@ -522,7 +521,7 @@ void World::Checkpoint() {
 
 void World::LoadCheckpoint() {
   if (!stagedFiber_ || !stagedFiber_->inside()) return;
-  if (clockMilliseconds_() - sliceStart_ < sliceBudget_) return;
+  if (clockMilliseconds_() < sliceEnd_) return;
   stagedFiber_->Yield();
 }
 

@@ -125,16 +125,17 @@ class World {
   // point where a load happens, while the scene before it keeps running and drawing. A slice lasts
   // until this frame's step has taken `frameMilliseconds` on `clockMilliseconds` (a cheap clock: it
   // is read at every checkpoint), and at least half of that, so a load moves on even behind an old
-  // scene whose own frames take most of it. Until the builder is done what it makes
-  // is seen by the builder alone (lookups made outside it do not find it, and the builder's do not
-  // find the old scene's objects), and nothing of it wakes, so nothing of it steps, draws, collides or
-  // sounds. Then the switch: the old scene is destroyed, the new one wakes and its components start,
+  // scene whose own frames take most of it. Until the builder is done what it makes is seen by the
+  // builder alone (lookups made outside it do not find it, and the builder's do not find the old
+  // scene's objects), and nothing of it wakes, so nothing of it steps, draws, collides or sounds. Then the switch: the old scene is destroyed, the new one wakes and its components start,
   // exactly as a whole load and the next frame's Start calls do them, also a slice a frame; those
   // frames are held: they run nothing else (no fixed step, update, routine, delayed call or system;
   // the clock stands still) and show the last picture again. A load asked for meanwhile follows it.
   // 0 (the default, and every headless run) loads a scene whole in the frame it is asked for.
   void SetStagedLoads(double frameMilliseconds, std::function<double()> clockMilliseconds);
   bool stagingScene() const { return stagedFiber_ != nullptr; }
+  // A load asked for or under way: the scene named is not yet the one shown.
+  bool loadingScene() const { return stagingScene() || sceneLoadPending(); }
   // Whether this frame's step was held by a staged switch (see SetStagedLoads).
   bool heldFrame() const { return heldFrame_; }
   // Frames the last staged load took, its build and its held switch (0 for a load made whole).
@@ -143,7 +144,7 @@ class World {
   // hooks into the game's statics) goes through here: run at once, or, from inside a staged build,
   // at its switch, once the old scene is gone and before anything of the new one wakes.
   void ApplyWhenShown(std::function<void()> apply);
-  // Inside a staged build: back to the frame if this slice's CPU is spent. Object and component
+  // Inside a staged load: back to the frame if this slice's time is up. Object and component
   // creation call it; so may a builder's long pieces of work between them.
   void LoadCheckpoint();
   // The same for the current world, from code that does not hold one (a long load of records, say).
@@ -165,9 +166,9 @@ class World {
   // Inside the fiber once the builder is done: the old scene goes and the new one wakes and starts.
   void SwitchStagedScene();
   void SwapBuildScope();
-  // During a held switch: back to the frame if this slice's CPU is spent.
+  // During a held switch: back to the frame if this slice's time is up.
   void HeldCheckpoint();
-  // CPU the builder may spend in this frame (see SetStagedLoads).
+  // Time the load may take in this frame (see SetStagedLoads).
   double SliceBudget() const;
   void EndBuild();
   void RunFixedSteps();
@@ -218,8 +219,7 @@ class World {
   std::unique_ptr<Fiber> stagedFiber_;
   std::string stagedScene_;
   int stagedBuildIndex_ = -1;
-  double sliceStart_ = 0;
-  double sliceBudget_ = 0;
+  double sliceEnd_ = 0;  // on the load's clock
   int stagedSlices_ = 0;
   int heldSlices_ = 0;
   bool holding_ = false;

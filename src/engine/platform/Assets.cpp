@@ -1,7 +1,5 @@
 #include "engine/platform/Assets.h"
 
-#include "engine/core/World.h"
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Workers.h"
+#include "engine/core/World.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/JsonText.h"
 

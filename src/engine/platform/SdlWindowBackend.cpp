@@ -276,7 +276,7 @@ void SdlWindowBackend::Present() {
   // scene loaded over frames counts its frames from when it is shown.
   constexpr int kFramesBeforeScreenshot = 4;
   const World* world = World::Current();
-  if (world && (world->stagingScene() || world->sceneLoadPending())) {
+  if (world && world->loadingScene()) {
     framesPresented_ = 0;
   } else {
     ++framesPresented_;

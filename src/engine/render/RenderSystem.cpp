@@ -9,10 +9,10 @@
 #include "engine/render/DrawCollector.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
-#include "engine/render/Texture.h"
 #include "engine/render/OverlayBatcher.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 namespace {
