@@ -10,7 +10,13 @@ std::optional<LocalClock::TimePoint> ClockManager::startedTime() const {
   if (engine::Preferences::GetString(clockName, kNoDate) == kNoDate) {
     engine::Preferences::SetString(clockName, LocalClock::ToText(LocalClock::Now()));
   }
-  return LocalClock::FromText(engine::Preferences::GetString(clockName, kNoDate));
+  // Read every frame: the text is parsed again only when it changed.
+  std::string text = engine::Preferences::GetString(clockName, kNoDate);
+  if (!parsedText_ || text != *parsedText_) {
+    parsed_ = LocalClock::FromText(text);
+    parsedText_ = std::move(text);
+  }
+  return parsed_;
 }
 
 void ClockManager::SetStartedTime(LocalClock::TimePoint value) {

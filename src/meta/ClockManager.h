@@ -43,6 +43,9 @@ class ClockManager : public engine::Behaviour {
 
  private:
   std::chrono::seconds FieldsLength() const;
+
+  mutable std::optional<std::string> parsedText_;
+  mutable std::optional<LocalClock::TimePoint> parsed_;
 };
 
 }  // namespace freekick
