@@ -26,8 +26,11 @@ Canvas* RectTransform::canvas() const {
 }
 
 Rect RectTransform::rect() const {
-  Vector2 parentSize{0, 0};
-  if (const RectTransform* parent = parentRect()) parentSize = parent->size();
+  const RectTransform* parent = parentRect();
+  return rectWithin(parent ? parent->size() : Vector2{0, 0});
+}
+
+Rect RectTransform::rectWithin(Vector2 parentSize) const {
   const Vector2 size = parentSize * (anchorMax_ - anchorMin_) + sizeDelta_;
   return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }

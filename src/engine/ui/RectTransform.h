@@ -44,6 +44,8 @@ class RectTransform : public Component {
 
   // In the element's own units, relative to its pivot (x, y = the lower-left corner).
   Rect rect() const;
+  // The same for a parent whose rect is `parentSize` (zero: no parent rect).
+  Rect rectWithin(Vector2 parentSize) const;
   Vector2 size() const;
   // Lower left, upper left, upper right, lower right, in world space.
   std::array<Vector3, 4> GetWorldCorners() const;

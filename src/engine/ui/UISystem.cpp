@@ -1,6 +1,7 @@
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -16,21 +17,25 @@
 namespace engine {
 namespace {
 
+// Translation * rotation * scale, written out: the walk makes one per element every frame.
 Matrix4 LocalMatrix(const Transform& t) {
-  return glm::translate(Matrix4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
-         glm::scale(Matrix4(1.0f), t.localScale());
+  Matrix4 m = glm::mat4_cast(t.localRotation());
+  const Vector3 scale = t.localScale();
+  m[0] *= scale.x;
+  m[1] *= scale.y;
+  m[2] *= scale.z;
+  m[3] = Vector4(t.localPosition(), 1.0f);
+  return m;
 }
 
+// Screen bounds of a rect under an affine map (the walk's matrices have no projection): the centre
+// moves, and the half extents spread along the absolute columns.
 Rect Bounds(const Matrix4& m, const Rect& r) {
-  Vector2 lo{0, 0}, hi{0, 0};
-  for (int i = 0; i < 4; ++i) {
-    const Vector4 corner =
-        m * Vector4(r.x + ((i & 1) ? r.width : 0.0f), r.y + ((i & 2) ? r.height : 0.0f), 0, 1);
-    const Vector2 p{corner.x, corner.y};
-    lo = i == 0 ? p : glm::min(lo, p);
-    hi = i == 0 ? p : glm::max(hi, p);
-  }
-  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+  const Vector4 centre = m * Vector4(r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0, 1);
+  const float hx = std::abs(r.width) * 0.5f, hy = std::abs(r.height) * 0.5f;
+  const float ex = std::abs(m[0][0]) * hx + std::abs(m[1][0]) * hy;
+  const float ey = std::abs(m[0][1]) * hx + std::abs(m[1][1]) * hy;
+  return {centre.x - ex, centre.y - ey, 2 * ex, 2 * ey};
 }
 
 template <class T>
@@ -39,7 +44,9 @@ T* Live(const GameObject& go) {
   return c && c->isActiveAndEnabled() ? c : nullptr;
 }
 
-void WalkObject(GameObject& go, const Matrix4& parentToScreen, const UiNode& inherited,
+// `parentSize` is the size of the parent's rect (none above a canvas: zero), which the element's own
+// rect follows; passing it down spares every element a walk up its parents.
+void WalkObject(GameObject& go, const Matrix4& parentToScreen, Vector2 parentSize, const UiNode& inherited,
                 const UISystem::Visitor& visit) {
   if (!go.activeSelf()) return;
   auto* rt = go.GetComponent<RectTransform>();
@@ -48,7 +55,7 @@ void WalkObject(GameObject& go, const Matrix4& parentToScreen, const UiNode& inh
   node.gameObject = &go;
   node.rectTransform = rt;
   node.toScreen = parentToScreen * LocalMatrix(go.transform());
-  node.localRect = rt->rect();
+  node.localRect = rt->rectWithin(parentSize);
   node.screenRect = Bounds(node.toScreen, node.localRect);
   if (auto* group = Live<CanvasGroup>(go)) {
     node.alpha *= group->alpha();
@@ -66,8 +73,9 @@ void WalkObject(GameObject& go, const Matrix4& parentToScreen, const UiNode& inh
     below.clipped = true;
   }
   const auto& children = go.transform().children();
+  const Vector2 size{node.localRect.width, node.localRect.height};
   for (size_t i = 0; i < children.size(); ++i)
-    WalkObject(children[i]->gameObject(), node.toScreen, below, visit);
+    WalkObject(children[i]->gameObject(), node.toScreen, size, below, visit);
 }
 
 }  // namespace
@@ -103,7 +111,9 @@ void UISystem::Walk(const Visitor& visit) {
     const Transform* parent = canvas->transform().parent();
     UiNode root;
     root.canvas = canvas;
-    WalkObject(canvas->gameObject(), parent ? parent->localToWorldMatrix() : Matrix4(1.0f), root, visit);
+    const RectTransform* above = parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+    WalkObject(canvas->gameObject(), parent ? parent->localToWorldMatrix() : Matrix4(1.0f),
+               above ? above->size() : Vector2{0, 0}, root, visit);
   }
 }
 
