@@ -151,7 +151,7 @@ void Font::FlushAll() {
   for (auto& [name, font] : Fonts()) font->Flush();
 }
 
-int Font::BakedSize(float pixelSize) {
+int Font::BakedSize(float pixelSize, bool moving) {
   // Small sizes are baked as drawn. Above them sizes come in steps of about 12 %, rounded up so a
   // glyph is only ever drawn a little smaller than baked: a text whose scale is tweened bakes a
   // handful of sizes instead of a new one (and a new atlas upload) every frame.
@@ -165,7 +165,14 @@ int Font::BakedSize(float pixelSize) {
     v.push_back(kLargestBakedSize);
     return v;
   }();
+  static const std::vector<int> movingSizes = [] {
+    std::vector<int> v;
+    for (double s = 16; s < kLargestBakedSize; s *= 1.5) v.push_back(static_cast<int>(std::lround(s)));
+    v.push_back(kLargestBakedSize);
+    return v;
+  }();
   const int drawn = std::clamp(static_cast<int>(std::lround(pixelSize)), 1, kLargestBakedSize);
+  if (moving) return *std::lower_bound(movingSizes.begin(), movingSizes.end(), drawn);
   if (drawn <= kExactUpTo) return drawn;
   return *std::lower_bound(sizes.begin(), sizes.end(), drawn);
 }

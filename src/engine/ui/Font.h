@@ -35,8 +35,10 @@ class Font {
   // Uploads the glyphs baked since the last flush, for every loaded font.
   static void FlushAll();
   // The whole pixel size glyphs are baked at for text drawn at `pixelSize`: the size itself up to 32,
-  // above it the next of a few sizes about 12 % apart.
-  static int BakedSize(float pixelSize);
+  // above it the next of a few sizes about 12 % apart. A text whose drawn size is changing (a panel
+  // popping up) takes the next of fewer sizes, half as large again each, from 16 pixels up, so its
+  // motion bakes no glyphs once those few are made.
+  static int BakedSize(float pixelSize, bool moving = false);
 
   Font();
   ~Font();

@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -31,9 +32,9 @@ void Text::SetResizeTextRange(int minSize, int maxSize) {
   dirty_ = true;
 }
 
-TextSettings Text::SettingsFor(Vector2 box, float scale) const {
+TextSettings Text::SettingsFor(Vector2 box) const {
   TextSettings s;
-  s.fontSize = static_cast<float>(fontSize_) * scale;
+  s.fontSize = static_cast<float>(fontSize_);
   s.alignment = alignment_;
   s.box = box;
   s.wrap = horizontal_ == HorizontalOverflow::Wrap;
@@ -43,13 +44,13 @@ TextSettings Text::SettingsFor(Vector2 box, float scale) const {
 }
 
 // Fitting only gets harder as the size grows, so a binary search finds the largest size that fits.
-float Text::FittingSize(const Font& font, Vector2 box, float scale) const {
-  TextSettings s = SettingsFor(box, scale);
+float Text::FittingSize(const Font& font, Vector2 box, float slack) const {
+  TextSettings s = SettingsFor(box);
   s.truncate = false;
   auto fits = [&](int size) {
-    s.fontSize = static_cast<float>(size) * scale;
+    s.fontSize = static_cast<float>(size);
     const Vector2 measured = TextLayout::Build(font, decoded_, s).size();
-    return measured.x <= box.x + 0.5f && measured.y <= box.y + 0.5f;
+    return measured.x <= box.x + slack && measured.y <= box.y + slack;
   };
   int lo = minSize_, hi = maxSize_;
   while (lo < hi) {
@@ -60,11 +61,11 @@ float Text::FittingSize(const Font& font, Vector2 box, float scale) const {
       hi = mid - 1;
     }
   }
-  return static_cast<float>(lo) * scale;
+  return static_cast<float>(lo);
 }
 
 float Text::preferredWidth() const {
-  TextSettings s = SettingsFor({0, 0}, 1);
+  TextSettings s = SettingsFor({0, 0});
   s.wrap = false;
   return TextLayout::Build(*font(), decoded_, s).size().x;
 }
@@ -72,26 +73,39 @@ float Text::preferredWidth() const {
 float Text::preferredHeight() const {
   const RectTransform* rt = GetComponent<RectTransform>();
   const Vector2 size = rt ? rt->size() : Vector2{0, 0};
-  return TextLayout::Build(*font(), decoded_, SettingsFor({size.x, 0}, 1)).size().y;
+  return TextLayout::Build(*font(), decoded_, SettingsFor({size.x, 0})).size().y;
 }
 
+// The layout is made in the element's own units and drawn at the element's scale, so a text that
+// only grows or shrinks on screen (a panel popping up) keeps its layout while the glyphs are placed
+// and chosen at the drawn size.
 void Text::Populate(UiPainter& painter, const UiNode& node) {
   const std::shared_ptr<Font> f = font();
   const float scale = node.pixelsPerUnit();
-  const Vector2 box{node.screenRect.width, node.screenRect.height};
-  if (dirty_ || f.get() != laidOutFont_ || scale != laidOutScale_ || box != laidOutBox_) {
-    TextSettings s = SettingsFor(box, scale);
-    if (bestFit_) s.fontSize = FittingSize(*f, box, scale);
+  if (!(scale > 0)) return;
+  const Vector2 box = Vector2{node.screenRect.width, node.screenRect.height} / scale;
+  if (dirty_ || f.get() != laidOutFont_ || !SameBox(box, laidOutBox_)) {
+    TextSettings s = SettingsFor(box);
+    // Half a pixel of slack at the size drawn now.
+    if (bestFit_) s.fontSize = FittingSize(*f, box, 0.5f / scale);
     if (dirty_ || !(s == laidOutSettings_) || f.get() != laidOutFont_)
       layout_ = TextLayout::Build(*f, decoded_, s);
     laidOutSettings_ = s;
     laidOutFont_ = f.get();
-    laidOutScale_ = scale;
     laidOutBox_ = box;
     dirty_ = false;
   }
-  painter.AddText(*f, layout_, {node.screenRect.x, node.screenRect.y}, laidOutSettings_.fontSize,
-                  drawColor());
+  // The first draw is not a change of size.
+  const bool moving = drawnScale_ > 0 && scale != drawnScale_;
+  drawnScale_ = scale;
+  painter.AddText(*f, layout_, {node.screenRect.x, node.screenRect.y}, laidOutSettings_.fontSize * scale,
+                  drawColor(), scale, moving);
+}
+
+bool Text::SameBox(Vector2 a, Vector2 b) {
+  // Dividing the drawn box by the scale leaves rounding that is no change of layout.
+  const auto same = [](float x, float y) { return std::abs(x - y) <= 1e-4f * std::max(1.0f, std::abs(y)); };
+  return same(a.x, b.x) && same(a.y, b.y);
 }
 
 }  // namespace engine

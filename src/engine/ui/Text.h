@@ -11,8 +11,9 @@
 namespace engine {
 
 // A text in the element's rect. The font size is in canvas units (40 by default, for the 1080x1920
-// reference); texts are laid out and baked at the size they are drawn in pixels. UTF-8; "\n" breaks a
-// line. By default lines wrap at the rect's width and may run past its height.
+// reference); texts are laid out in the element's units and baked at the size they are drawn in
+// pixels. UTF-8; "\n" breaks a line. By default lines wrap at the rect's width and may run past its
+// height.
 class Text : public Graphic {
  public:
   enum class FontStyle { Normal, Bold };
@@ -47,7 +48,7 @@ class Text : public Graphic {
   // wrapped at the rect's width.
   float preferredWidth() const;
   float preferredHeight() const;
-  // The layout drawn last (pixels), for inspection.
+  // The layout drawn last (in the element's units), for inspection.
   const TextLayout& layout() const { return layout_; }
 
   void Populate(UiPainter& painter, const UiNode& node) override;
@@ -58,8 +59,12 @@ class Text : public Graphic {
     field = value;
     dirty_ = true;
   }
-  TextSettings SettingsFor(Vector2 box, float scale) const;
-  float FittingSize(const Font& font, Vector2 box, float scale) const;
+  // Settings in the element's units.
+  TextSettings SettingsFor(Vector2 box) const;
+  // The largest size between the best-fit range's ends at which the text fits `box`, give or take
+  // `slack`.
+  float FittingSize(const Font& font, Vector2 box, float slack) const;
+  static bool SameBox(Vector2 a, Vector2 b);
 
   std::string text_;
   std::u32string decoded_;
@@ -76,8 +81,8 @@ class Text : public Graphic {
 
   bool dirty_ = true;
   const Font* laidOutFont_ = nullptr;
-  float laidOutScale_ = 0;
   Vector2 laidOutBox_{-1, -1};
+  float drawnScale_ = 0;  // pixels per unit when last drawn
   TextSettings laidOutSettings_;
   TextLayout layout_;
 };

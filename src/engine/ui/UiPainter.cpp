@@ -28,14 +28,16 @@ void UiPainter::Add(Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax, Colo
   list_.AddQuad(quad);
 }
 
-void UiPainter::AddText(Font& font, const TextLayout& layout, Vector2 origin, float pixelSize, Color color) {
-  const int baked = Font::BakedSize(pixelSize);
+void UiPainter::AddText(Font& font, const TextLayout& layout, Vector2 origin, float pixelSize, Color color,
+                        float layoutScale, bool moving) {
+  const int baked = Font::BakedSize(pixelSize, moving);
   const float k = pixelSize / static_cast<float>(baked);
   for (const TextLayout::Glyph& placed : layout.glyphs()) {
     const Font::Glyph& g = font.GetGlyph(placed.codepoint, baked);
     if (!g.texture) continue;
     // Pens land on whole pixels so glyphs baked at their drawn size stay sharp.
-    const Vector2 pen{std::floor(origin.x + placed.pen.x + 0.5f), std::floor(origin.y + placed.pen.y + 0.5f)};
+    const Vector2 at = placed.pen * layoutScale;
+    const Vector2 pen{std::floor(origin.x + at.x + 0.5f), std::floor(origin.y + at.y + 0.5f)};
     const Vector2 min = pen + g.offset * k;
     Add(min, min + g.size * k, g.uvMin, g.uvMax, color, g.texture);
   }

@@ -32,9 +32,11 @@ class UiPainter {
   void Add(const Rect& rect, Color color, const Texture* texture = nullptr) {
     Add({rect.x, rect.y}, {rect.x + rect.width, rect.y + rect.height}, {0, 0}, {1, 1}, color, texture);
   }
-  // Draws laid-out text whose box has its lower-left corner at `origin` (pixels); the layout was built
-  // at `pixelSize`.
-  void AddText(Font& font, const TextLayout& layout, Vector2 origin, float pixelSize, Color color);
+  // Draws laid-out text whose box has its lower-left corner at `origin` (pixels), at `pixelSize`; the
+  // layout was built at pixelSize / layoutScale, and its pens are scaled by layoutScale. `moving`:
+  // the drawn size is changing from frame to frame (see Font::BakedSize).
+  void AddText(Font& font, const TextLayout& layout, Vector2 origin, float pixelSize, Color color,
+               float layoutScale = 1, bool moving = false);
 
  private:
   DrawList2D& list_;

@@ -132,6 +132,15 @@ TEST(FontBakedSize, SmallSizesAsDrawnLargerOnesInFewStepsNeverBelowTheDrawnSize)
   EXPECT_LE(baked.size(), 12u) << "sizes between 33 and 120 pixels";
   EXPECT_EQ(Font::BakedSize(1000), 256);
   EXPECT_EQ(Font::BakedSize(0.2f), 1);
+
+  // While the size changes, a pop-up from nothing to 60 pixels bakes five sizes, none below drawn.
+  std::set<int> moving;
+  for (float px = 0.5f; px <= 60; px += 0.5f) {
+    const int b = Font::BakedSize(px, true);
+    EXPECT_GE(b, std::round(px)) << px;
+    moving.insert(b);
+  }
+  EXPECT_EQ(moving, (std::set<int>{16, 24, 36, 54, 81}));
 }
 
 TEST(Utf8, DecodesMultiByteAndMarksBrokenBytes) {
@@ -200,15 +209,38 @@ TEST_F(TextComponentTest, WrapsAtItsRectAndMeasuresInCanvasUnits) {
   }
 }
 
+TEST_F(TextComponentTest, ScalingTheElementScalesTheDrawnTextAndKeepsItsLayout) {
+  text->SetText("Level 12");
+  text->SetAlignment(TextAnchor::MiddleCenter);
+  const auto extent = [] {
+    const auto& quads = DrawList2D::Frame().quads();
+    Vector2 lo = quads.at(0).min, hi = quads.at(0).max;
+    for (const Quad2D& q : quads) {
+      lo = glm::min(lo, q.min);
+      hi = glm::max(hi, q.max);
+    }
+    return hi - lo;
+  };
+  Step();
+  const Vector2 full = extent();
+  const Vector2 laidOut = text->layout().size();
+  label.transform().SetLocalScale({0.5f, 0.5f, 1});
+  Step();
+  EXPECT_EQ(text->layout().size(), laidOut);
+  EXPECT_NEAR(extent().x, full.x / 2, 2);
+  EXPECT_NEAR(extent().y, full.y / 2, 2);
+}
+
 TEST_F(TextComponentTest, BestFitShrinksTheTextUntilItFits) {
   text->SetText("Much too long for the box");
   text->SetHorizontalOverflow(Text::HorizontalOverflow::Overflow);
   text->SetResizeTextForBestFit(true);
   text->SetResizeTextRange(10, 200);
   Step();
+  // In the element's units: the box is 600 wide (300 pixels at half scale).
   const float fitted = text->layout().size().x;
-  EXPECT_LE(fitted, 300 + 0.5f);
-  EXPECT_GT(fitted, 250) << "the largest size that fits, not just any";
+  EXPECT_LE(fitted, 600 + 1.0f);
+  EXPECT_GT(fitted, 500) << "the largest size that fits, not just any";
 }
 
 }  // namespace
