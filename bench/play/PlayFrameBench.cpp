@@ -1,7 +1,8 @@
 // One rendered frame of the real play scene with its stadium, crowd, outfits and HUD: the world's step
 // (input, physics, animations, routines, the UI) and our whole CPU side of drawing it (collect, cull,
 // sort, strips, particles, the overlay and every GL call) into NullGl, so the driver's time is left
-// out. One benchmark per stadium, the kicker standing in his hold, the ball on its spot.
+// out. One benchmark per stadium, the kicker standing in his hold, the ball on its spot; and one of
+// the map, whose frame is nearly all UI (its scroll of level nodes, most of them masked out).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -16,6 +17,7 @@
 #include "physics/SwipeFeed.h"
 #include "play/LevelManager.h"
 #include "scenes/GamePlayScene.h"
+#include "scenes/MapScene.h"
 
 namespace {
 
@@ -55,5 +57,29 @@ void BM_PlaySceneFrame(benchmark::State& state) {
   engine::Files::ResetDataDir();
 }
 BENCHMARK(BM_PlaySceneFrame)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+void BM_MapSceneFrame(benchmark::State& state) {
+  engine::NullGl::Install();
+  testing_support::TempDir data;
+  engine::Files::SetDataDir(data.path());
+  freekick::testing_support::ResetPlayState(5);
+  auto world = std::make_unique<engine::World>();
+  freekick::BuildMapScene(*world);
+  engine::GlRenderer renderer;
+  // As in a window: the step itself builds the frame and fills the UI's draw list.
+  engine::RenderSystem::AttachPresenter();
+  // Past the opening: the panels that show themselves at start are up and settled.
+  for (int i = 0; i < 240; ++i) freekick::testing_support::HeadlessFrame(*world);
+  for (auto _ : state) {
+    freekick::testing_support::HeadlessFrame(*world);
+    renderer.DrawFrame(kWidth, kHeight);
+  }
+  freekick::testing_support::HeadlessFrame(*world);
+  state.counters["quads"] = static_cast<double>(engine::DrawList2D::Frame().quads().size());
+  engine::RenderSystem::DetachPresenter();
+  world.reset();
+  engine::Files::ResetDataDir();
+}
+BENCHMARK(BM_MapSceneFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
