@@ -198,7 +198,8 @@ class World {
   std::vector<Component*> pendingStarts_;
   std::uint64_t nextSequence_ = 0;
   std::vector<std::unique_ptr<GameObject>> graveyardObjects_;
-  static constexpr size_t kObjectsReleasedPerFrame = 128;
+  // About a tenth of a millisecond of destructors in a dressed scene.
+  static constexpr size_t kObjectsReleasedPerFrame = 48;
   std::vector<std::unique_ptr<Component>> graveyardComponents_;
   std::vector<Object::LifeToken> destroyQueueTokens_;
   std::vector<GameObject*> destroyQueue_;

@@ -223,7 +223,7 @@ TEST_F(LifecycleTest, ManyDestroyedObjectsAreFreedOverFramesOldestFirst) {
   EXPECT_EQ(world.objectCount(), 0u);
   ASSERT_FALSE(freed.empty());
   EXPECT_LT(freed.size(), 1000u) << "not all in one frame";
-  Frames(10);
+  for (int frame = 0; frame < 100 && freed.size() < 1000u; ++frame) Frames(1);
   ASSERT_EQ(freed.size(), 1000u);
   EXPECT_TRUE(std::is_sorted(freed.begin(), freed.end()));
 }
