@@ -554,6 +554,7 @@ void World::SwitchStagedScene() {
   EndBuild();
   sceneLoaded.Raise(sceneName_);
   RunStarts();
+  ForEachSystem([](WorldSystem& s) { s.WarmUp(); });
 }
 
 }  // namespace engine

@@ -19,6 +19,9 @@ class WorldSystem {
   // A staged scene switches in: until the next frame that runs, frames show what was drawn last, while
   // the objects it was drawn from go.
   virtual void Hold() {}
+  // The staged scene has started, in a held frame still: one-time work its first frame would do (laying
+  // out, baking) can be done here ahead, in pieces with World::Checkpoint() between them.
+  virtual void WarmUp() {}
 };
 
 }  // namespace engine

@@ -125,15 +125,25 @@ std::optional<UiNode> UISystem::Find(const GameObject& object) {
   return found;
 }
 
-void UISystem::Populate(DrawList2D& list) {
+void UISystem::Populate(DrawList2D& list, const std::function<void()>& between) {
   UiPainter painter(list);
   Walk([&](const UiNode& node) {
     if (!node.graphic || !node.drawsGraphic) return;
     painter.SetClip(node.clipped, node.clip);
     painter.SetAlpha(node.alpha);
     node.graphic->Populate(painter, node);
+    if (between) between();
   });
   Font::FlushAll();
+}
+
+void UISystem::WarmUp() {
+  if (!RenderSystem::presenting()) return;
+  DrawList2D scratch;
+  Populate(scratch, [&scratch] {
+    scratch.Clear();
+    World::Checkpoint();
+  });
 }
 
 void UISystem::Render() {

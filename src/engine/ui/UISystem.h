@@ -28,6 +28,9 @@ class UISystem : public WorldSystem {
 
   int order() const override { return 100; }
   void Render() override;
+  // Lays out and bakes every graphic a frame would draw, a checkpoint after each, so a staged scene's
+  // first frame finds its texts ready.
+  void WarmUp() override;
 
   void Register(Canvas& canvas);
   void Unregister(Canvas& canvas);
@@ -39,8 +42,9 @@ class UISystem : public WorldSystem {
   void Walk(const Visitor& visit);
   // The element as the walk sees it; nothing when it is not on a canvas or not active.
   std::optional<UiNode> Find(const GameObject& object);
-  // Adds the canvases' quads to `list`; Render does this into the frame's list.
-  void Populate(DrawList2D& list);
+  // Adds the canvases' quads to `list`; Render does this into the frame's list. `between` runs after
+  // each graphic.
+  void Populate(DrawList2D& list, const std::function<void()>& between = {});
 
  private:
   std::vector<Canvas*> canvases_;

@@ -62,12 +62,25 @@ TEST_F(SceneTest, InstantiatePlacesAndWakesAPrefab) {
   EXPECT_NEAR(a.transform().Find("lid")->gameObject().transform().forward().x, 1.0f, 1e-5f);
 }
 
+// Warms up in pieces, a checkpoint after each, as the UI lays out its texts.
+struct WarmingSystem : engine::WorldSystem {
+  explicit WarmingSystem(engine::World&) {}
+  void WarmUp() override {
+    for (int i = 0; i < 4; ++i) {
+      if (log) log->push_back("warm-up");
+      engine::World::Checkpoint();
+    }
+  }
+  std::vector<std::string>* log = nullptr;
+};
+
 // A staged load on a clock that advances one unit per object or component made: the scene of five
 // objects with a probe each is built over frames against a slice of three units.
 class StagedSceneTest : public SceneTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
+    world.System<WarmingSystem>().log = &log;
     engine::SceneManager::Register("Staged", 2, [this](engine::World& w) {
       seenFromBuilder.push_back(w.Find("first") != nullptr);
       seenKeptFromBuilder = w.Find("kept") != nullptr;
@@ -140,6 +153,8 @@ TEST_F(StagedSceneTest, TheOldSceneRunsWhileTheNewOneIsBuiltUnseenThenHeldFrames
   std::vector<std::string> expected{"first:OnDisable", "first:OnDestroy", "applied"};
   for (int i = 0; i < 5; ++i) expected.insert(expected.end(), {"staged:Awake", "staged:OnEnable"});
   for (int i = 0; i < 5; ++i) expected.push_back("staged:Start");
+  // Then the systems warm up, still held.
+  for (int i = 0; i < 4; ++i) expected.push_back("warm-up");
   EXPECT_EQ(log, expected);
   EXPECT_EQ(loaded, (std::vector<std::string>{"Staged"}));
   EXPECT_EQ(engine::SceneManager::activeSceneName(), "Staged");

@@ -9,6 +9,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine::test {
 namespace {
@@ -229,6 +230,18 @@ TEST_F(TextComponentTest, ScalingTheElementScalesTheDrawnTextAndKeepsItsLayout) 
   EXPECT_EQ(text->layout().size(), laidOut);
   EXPECT_NEAR(extent().x, full.x / 2, 2);
   EXPECT_NEAR(extent().y, full.y / 2, 2);
+}
+
+// A staged scene's warm-up lays its texts out ahead of the first frame, which draws them unchanged.
+TEST_F(TextComponentTest, WarmingUpLaysTextsOutWithoutDrawingThem) {
+  text->SetText("Level 12");
+  world.System<UISystem>().WarmUp();
+  EXPECT_TRUE(DrawList2D::Frame().quads().empty());
+  const Vector2 laidOut = text->layout().size();
+  EXPECT_GT(laidOut.x, 0);
+  Step();
+  EXPECT_EQ(DrawList2D::Frame().quads().size(), 7u);
+  EXPECT_EQ(text->layout().size(), laidOut);
 }
 
 TEST_F(TextComponentTest, BestFitShrinksTheTextUntilItFits) {
