@@ -21,6 +21,8 @@ World::~World() {
   while (stagedFiber_) ContinueStagedLoad(std::numeric_limits<double>::infinity());
   // Destroy everything so OnDisable/OnDestroy run and handlers leave the static events.
   for (GameObject* root : rootObjects()) DestroyImmediate(root);
+  // No registry may point at memory the graveyard is about to free.
+  CompactRegistries();
   routines_.Cleanup();
   graveyardComponents_.clear();
   graveyardObjects_.clear();
@@ -78,6 +80,10 @@ std::vector<Component*>& World::HookList(Component::Hook hook) {
 void World::RegisterComponent(Component& c) {
   c.sequence_ = ++nextSequence_;
   components_.push_back(&c);
+  const std::type_index type = typeid(c);
+  auto [at, added] = byClassIndex_.try_emplace(type, byClass_.size());
+  if (added) byClass_.push_back({type, {}});
+  byClass_[at->second].members.push_back(&c);
   for (Component::Hook hook : {Component::kFixedUpdate, Component::kUpdate, Component::kLateUpdate, Component::kOnGUI}) {
     if (c.hooks_ & hook) HookList(hook).push_back(&c);
   }
@@ -337,9 +343,16 @@ void World::ReleaseGraveyard() {
   // The registries drop destroyed components while their memory is still held.
   CompactRegistries();
   graveyardComponents_.clear();
-  // The objects of a scene that went are let go over a few frames, oldest first: freeing thousands
-  // at once would make one long frame. Nothing reaches them any more; only their memory is held.
-  const size_t released = std::min(graveyardObjects_.size(), kObjectsReleasedPerFrame);
+  // The objects of a scene that went are let go over frames, oldest first: freeing thousands at once
+  // would make one long frame. Nothing reaches them any more; only their memory is held. With a load
+  // clock (a window's) a frame also stops after a twentieth of a millisecond of it.
+  const size_t most = std::min(graveyardObjects_.size(), kObjectsReleasedPerFrame);
+  const double until = clockMilliseconds_ ? clockMilliseconds_() + kGraveyardMillisecondsPerFrame : 0;
+  size_t released = 0;
+  while (released < most) {
+    graveyardObjects_[released++].reset();
+    if (clockMilliseconds_ && clockMilliseconds_() >= until) break;
+  }
   graveyardObjects_.erase(graveyardObjects_.begin(), graveyardObjects_.begin() + static_cast<std::ptrdiff_t>(released));
 }
 
@@ -357,6 +370,7 @@ void World::CompactRegistries() {
        {&components_, &fixedUpdaters_, &updaters_, &lateUpdaters_, &guiDrawers_, &pendingStarts_}) {
     list->erase(std::remove_if(list->begin(), list->end(), destroyed), list->end());
   }
+  for (ByClass& c : byClass_) c.members.erase(std::remove_if(c.members.begin(), c.members.end(), destroyed), c.members.end());
   std::make_heap(pendingStarts_.begin(), pendingStarts_.end(), StartsLater);
 }
 
@@ -450,7 +464,7 @@ void World::SetStagedLoads(double frameMilliseconds, std::function<double()> clo
 
 double World::SliceBudget() const {
   const double spent = clockMilliseconds_() - stepStart_;
-  return std::max(frameMilliseconds_ / 2, frameMilliseconds_ - spent);
+  return std::max(frameMilliseconds_ / 3, frameMilliseconds_ - spent);
 }
 
 void World::ApplyWhenShown(std::function<void()> apply) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -66,23 +68,34 @@ class World {
   std::vector<GameObject*> rootObjects() const;
   size_t objectCount() const;
 
+  // The first made, and all in the order they were made. Only the classes that are a T are looked
+  // through (see ByClass).
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    for (Component* c : components_) {
-      if (!c || c->isDestroyed() || !Visible(c->gameObject())) continue;
-      if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || c->gameObject().activeInHierarchy())) return t;
-    }
-    return nullptr;
+    Component* first = nullptr;
+    ForEachClassOf<T>([&](const std::vector<Component*>& members) {
+      for (Component* c : members) {
+        if (first && c->sequence_ > first->sequence_) break;
+        if (Findable(*c, includeInactive)) {
+          first = c;
+          break;
+        }
+      }
+    });
+    return first ? dynamic_cast<T*>(first) : nullptr;
   }
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
-    std::vector<T*> out;
-    for (Component* c : components_) {
-      if (!c || c->isDestroyed() || !Visible(c->gameObject())) continue;
-      if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || c->gameObject().activeInHierarchy())) {
-        out.push_back(t);
+    std::vector<Component*> found;
+    ForEachClassOf<T>([&](const std::vector<Component*>& members) {
+      for (Component* c : members) {
+        if (Findable(*c, includeInactive)) found.push_back(c);
       }
-    }
+    });
+    std::sort(found.begin(), found.end(), [](const Component* a, const Component* b) { return a->sequence_ < b->sequence_; });
+    std::vector<T*> out;
+    out.reserve(found.size());
+    for (Component* c : found) out.push_back(dynamic_cast<T*>(c));
     return out;
   }
 
@@ -124,7 +137,7 @@ class World {
   // Staged loads (a window's): a scene's builder runs on a stack of its own, a slice a frame at the
   // point where a load happens, while the scene before it keeps running and drawing. A slice lasts
   // until this frame's step has taken `frameMilliseconds` on `clockMilliseconds` (a cheap clock: it
-  // is read at every checkpoint), and at least half of that, so a load moves on even behind an old
+  // is read at every checkpoint), and at least a third of that, so a load moves on even behind an old
   // scene whose own frames take most of it. Until the builder is done what it makes is seen by the
   // builder alone (lookups made outside it do not find it, and the builder's do not find the old
   // scene's objects), and nothing of it wakes, so nothing of it steps, draws, collides or sounds. Then the switch: the old scene is destroyed, the new one wakes and its components start,
@@ -138,6 +151,8 @@ class World {
   bool loadingScene() const { return stagingScene() || sceneLoadPending(); }
   // Whether this frame's step was held by a staged switch (see SetStagedLoads).
   bool heldFrame() const { return heldFrame_; }
+  // Whether a staged switch has begun and not ended: until it ends, lookups see both scenes.
+  bool switchingScene() const { return holding_; }
   // Frames the last staged load took, its build and its held switch (0 for a load made whole).
   int lastLoadSlices() const { return lastLoadSlices_; }
   // What a builder sets for the whole process and the scene on screen reads too (its lighting, its
@@ -160,6 +175,31 @@ class World {
  private:
   // Whether a lookup made now may find `object` (see SetStagedLoads).
   bool Visible(const GameObject& object) const;
+  bool Findable(const Component& c, bool includeInactive) const {
+    return !c.isDestroyed() && Visible(c.gameObject()) && (includeInactive || c.gameObject().activeInHierarchy());
+  }
+  // Components by their own class, each list in the order they were made; which classes are a T is
+  // learnt once per class from a member (a class with no members yet is asked again later).
+  struct ByClass {
+    std::type_index type;
+    std::vector<Component*> members;
+  };
+  template <class T>
+  static const void* LookupKey() {
+    static const char key = 0;
+    return &key;
+  }
+  template <class T, class F>
+  void ForEachClassOf(F&& f) const {
+    std::vector<std::int8_t>& isT = classMatches_[LookupKey<T>()];
+    isT.resize(byClass_.size(), -1);
+    for (size_t i = 0; i < byClass_.size(); ++i) {
+      const std::vector<Component*>& members = byClass_[i].members;
+      if (members.empty()) continue;
+      if (isT[i] < 0) isT[i] = dynamic_cast<T*>(members.front()) != nullptr;
+      if (isT[i]) f(members);
+    }
+  }
   void AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system);
   void StartStagedLoad(std::string name, int buildIndex, std::function<void(World&)> builder);
   void ContinueStagedLoad(double budget);
@@ -192,14 +232,18 @@ class World {
   TimerQueue timers_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;
+  std::vector<ByClass> byClass_;
+  std::unordered_map<std::type_index, size_t> byClassIndex_;
+  // Per looked-up type, per class in byClass_: 1 a T, 0 not, -1 not asked yet.
+  mutable std::unordered_map<const void*, std::vector<std::int8_t>> classMatches_;
   // Components by the hooks their classes override, in creation order like components_.
   std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_, guiDrawers_;
   // Live components that have not started, kept as a heap on creation order.
   std::vector<Component*> pendingStarts_;
   std::uint64_t nextSequence_ = 0;
   std::vector<std::unique_ptr<GameObject>> graveyardObjects_;
-  // About a tenth of a millisecond of destructors in a dressed scene.
   static constexpr size_t kObjectsReleasedPerFrame = 48;
+  static constexpr double kGraveyardMillisecondsPerFrame = 0.05;
   std::vector<std::unique_ptr<Component>> graveyardComponents_;
   std::vector<Object::LifeToken> destroyQueueTokens_;
   std::vector<GameObject*> destroyQueue_;

@@ -205,6 +205,31 @@ TEST_F(LifecycleTest, ComponentLookupFollowsAddsAndDestructions) {
   EXPECT_EQ(go.GetComponent<Probe>(), nullptr);
 }
 
+// Finding by a base class looks through every class that is one, in the order the components were
+// made, whichever class came first; a class first made after the question was asked is found too.
+TEST_F(LifecycleTest, FindObjectsOfABaseClassInCreationOrderAcrossClasses) {
+  PrivateHooks& a = Make("a").AddComponent<PrivateHooks>(log);
+  Probe& b = Make("b").AddComponent<Probe>(log, "b");
+  LoggingBase& c = Make("c").AddComponent<LoggingBase>(log);
+  PrivateHooks& d = Make("d").AddComponent<PrivateHooks>(log);
+  EXPECT_EQ(world.FindObjectOfType<LoggingBase>(), &a);
+  EXPECT_EQ(world.FindObjectsOfType<LoggingBase>(), (std::vector<LoggingBase*>{&a, &c, &d}));
+  EXPECT_EQ(world.FindObjectsOfType<engine::Behaviour>(),
+            (std::vector<engine::Behaviour*>{&a, &b, &c, &d}));
+  EXPECT_EQ(world.FindObjectOfType<Enabler>(), nullptr);
+  Enabler& e = Make("e").AddComponent<Enabler>(log);
+  EXPECT_EQ(world.FindObjectOfType<Enabler>(), &e);
+
+  a.gameObject().SetActive(false);
+  world.DestroyImmediate(&c);
+  EXPECT_EQ(world.FindObjectOfType<LoggingBase>(), &d);
+  EXPECT_EQ(world.FindObjectOfType<LoggingBase>(true), &a);
+  EXPECT_EQ(world.FindObjectsOfType<LoggingBase>(true), (std::vector<LoggingBase*>{&a, &d}));
+  Frames(1);
+  EXPECT_EQ(world.FindObjectsOfType<engine::Behaviour>(),
+            (std::vector<engine::Behaviour*>{&b, &d, &e}));
+}
+
 // A scene's worth of destroyed objects is freed over frames, oldest first, and every one in the end;
 // until its memory goes an object is already out of every lookup.
 TEST_F(LifecycleTest, ManyDestroyedObjectsAreFreedOverFramesOldestFirst) {

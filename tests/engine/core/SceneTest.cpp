@@ -127,9 +127,11 @@ TEST_F(StagedSceneTest, TheOldSceneRunsWhileTheNewOneIsBuiltUnseenThenHeldFrames
     ++buildFrames;
     firstUpdates += first->updates - firstBefore;
     keptUpdates += keptProbe.updates - keptBefore;
-    if (!log.empty()) {
-      // The frame whose slice ended the build began the switch.
-      EXPECT_EQ(log.front(), "first:OnDisable") << "nothing of the new scene wakes or applies before the switch";
+    if (!log.empty() || world.switchingScene()) {
+      // The frame whose slice ended the build began the switch (its slice may end before the first
+      // piece of it).
+      if (!log.empty())
+        EXPECT_EQ(log.front(), "first:OnDisable") << "nothing of the new scene wakes or applies before the switch";
       continue;
     }
     // Outside the builder the new scene does not exist yet, and the old one is still the scene.
