@@ -83,6 +83,8 @@ void Wall::setWall(const engine::Vector3& ball) {
     figure.SetPosition({anchor.x + offset, 0.0f, anchor.z});
     figure.LookAt({ball.x, 0.0f, ball.z});
     _bodies[i]->SetActive(true);
+    // A figure's first wake is a dressed subtree: a staged scene's start may pause between them.
+    engine::World::Checkpoint();
   }
 }
 

@@ -103,6 +103,8 @@ void DressOutfits(engine::World& world) {
     setter.wearSkins.push_back(Outfit("wear", name));
     setter.glovesSkins.push_back(Outfit("gloves", name));
     setter.flagSkins.push_back(Outfit("flag", name));
+    // Each outfit opens three pictures: a staged build may pause between outfits.
+    engine::World::Checkpoint();
   }
   // As authored: the first outfit, until the level says otherwise.
   setter.wearGoalKeeperMat = engine::Material::Lit(engine::Color::White(), setter.wearSkins[0]);
