@@ -217,7 +217,10 @@ void World::Step(double realDelta) {
     ContinueStagedLoad(SliceBudget());
     return;
   }
-  clock_.BeginFrame(realDelta);
+  // The first frame after a staged switch passes no time, so the new scene's first physics steps come
+  // a frame after its first picture rather than in the same frame.
+  clock_.BeginFrame(settling_ ? 0.0 : realDelta);
+  settling_ = false;
   RunFixedSteps();
   RunStarts();
   ForEachLive(Component::kUpdate, [](Component& c) { c.Update(); });
@@ -515,6 +518,7 @@ void World::ContinueStagedLoad(double budget) {
   if (running) return;
   stagedFiber_.reset();
   holding_ = false;
+  settling_ = true;
   lastLoadSlices_ = stagedSlices_;
   Log::Debugf("Scene \"{}\" built and shown over {} frames, {} of them held", sceneName_, lastLoadSlices_,
               heldSlices_);

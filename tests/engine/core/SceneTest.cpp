@@ -164,8 +164,15 @@ TEST_F(StagedSceneTest, TheOldSceneRunsWhileTheNewOneIsBuiltUnseenThenHeldFrames
   Frames(1);
   EXPECT_FALSE(world.heldFrame());
   EXPECT_EQ(world.Find("first"), nullptr);
-  EXPECT_EQ(world.Find("staged4")->GetComponent<Probe>()->updates, 1) << "the first frame after runs as usual";
+  const Probe& probe = *world.Find("staged4")->GetComponent<Probe>();
+  EXPECT_EQ(probe.updates, 1) << "the first frame after runs as usual";
   EXPECT_EQ(std::count(log.begin(), log.end(), "staged:Start"), 5) << "no second Start";
+  // Though it passes no time: its physics waits a frame.
+  EXPECT_EQ(world.clock().deltaTime, 0);
+  EXPECT_EQ(probe.fixedUpdates, 0);
+  Frames(1);
+  EXPECT_GT(world.clock().deltaTime, 0);
+  EXPECT_GT(probe.fixedUpdates, 0);
 }
 
 TEST_F(StagedSceneTest, ALoadAskedForDuringAStagedBuildFollowsItAndAWorldGoingAwayFinishesIt) {
