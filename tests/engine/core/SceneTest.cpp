@@ -130,8 +130,9 @@ TEST_F(StagedSceneTest, TheOldSceneRunsWhileTheNewOneIsBuiltUnseenThenHeldFrames
     if (!log.empty() || world.switchingScene()) {
       // The frame whose slice ended the build began the switch (its slice may end before the first
       // piece of it).
-      if (!log.empty())
+      if (!log.empty()) {
         EXPECT_EQ(log.front(), "first:OnDisable") << "nothing of the new scene wakes or applies before the switch";
+      }
       continue;
     }
     // Outside the builder the new scene does not exist yet, and the old one is still the scene.
