@@ -7,11 +7,12 @@
 namespace freekick {
 
 std::optional<LocalClock::TimePoint> ClockManager::startedTime() const {
-  if (engine::Preferences::GetString(clockName, kNoDate) == kNoDate) {
-    engine::Preferences::SetString(clockName, LocalClock::ToText(LocalClock::Now()));
+  std::string text = engine::Preferences::GetString(clockName, kNoDate);
+  if (text == kNoDate) {
+    text = LocalClock::ToText(LocalClock::Now());
+    engine::Preferences::SetString(clockName, text);
   }
   // Read every frame: the text is parsed again only when it changed.
-  std::string text = engine::Preferences::GetString(clockName, kNoDate);
   if (!parsedText_ || text != *parsedText_) {
     parsed_ = LocalClock::FromText(text);
     parsedText_ = std::move(text);

@@ -346,6 +346,7 @@ void World::ReleaseGraveyard() {
   // The registries drop destroyed components while their memory is still held.
   CompactRegistries();
   graveyardComponents_.clear();
+  if (graveyardObjects_.empty()) return;
   // The objects of a scene that went are let go over frames, oldest first: freeing thousands at once
   // would make one long frame. Nothing reaches them any more; only their memory is held. With a load
   // clock (a window's) a frame also stops after a twentieth of a millisecond of it.

@@ -111,7 +111,8 @@ void UISystem::Walk(const Visitor& visit) {
     const Transform* parent = canvas->transform().parent();
     UiNode root;
     root.canvas = canvas;
-    const RectTransform* above = parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+    const RectTransform* own = canvas->gameObject().GetComponent<RectTransform>();
+    const RectTransform* above = own ? own->parentRect() : nullptr;
     WalkObject(canvas->gameObject(), parent ? parent->localToWorldMatrix() : Matrix4(1.0f),
                above ? above->size() : Vector2{0, 0}, root, visit);
   }

@@ -230,6 +230,16 @@ TEST_F(TextComponentTest, ScalingTheElementScalesTheDrawnTextAndKeepsItsLayout) 
   EXPECT_EQ(text->layout().size(), laidOut);
   EXPECT_NEAR(extent().x, full.x / 2, 2);
   EXPECT_NEAR(extent().y, full.y / 2, 2);
+
+  // Baked size over drawn size of the first glyph: while the size changes (20 to 10 pixels) the glyphs
+  // come from a coarse bake (16), once it holds still from one at the drawn size.
+  const auto bakedOverDrawn = [] {
+    const Quad2D& q = DrawList2D::Frame().quads().at(0);
+    return (q.uvMax.y - q.uvMin.y) * static_cast<float>(q.texture->height()) / (q.max.y - q.min.y);
+  };
+  EXPECT_GT(bakedOverDrawn(), 1.3f);
+  Step();
+  EXPECT_NEAR(bakedOverDrawn(), 1.0f, 0.1f);
 }
 
 // A staged scene's warm-up lays its texts out ahead of the first frame, which draws them unchanged.
