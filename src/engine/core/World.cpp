@@ -218,9 +218,13 @@ void World::Step(double realDelta) {
     return;
   }
   // The first frame after a staged switch passes no time, so the new scene's first physics steps come
-  // a frame after its first picture rather than in the same frame.
-  clock_.BeginFrame(settling_ ? 0.0 : realDelta);
-  settling_ = false;
+  // a frame after its first picture rather than in the same frame. Putting that picture up is slow (its
+  // textures and meshes go to the GPU), and the frame after does not catch that up in fixed steps.
+  double delta = realDelta;
+  if (settling_ == kFirstFrameShown) delta = 0;
+  else if (settling_ == kSecondFrameShown) delta = std::min(realDelta, kSettledDeltaTime);
+  if (settling_ > 0) --settling_;
+  clock_.BeginFrame(delta);
   RunFixedSteps();
   RunStarts();
   ForEachLive(Component::kUpdate, [](Component& c) { c.Update(); });
@@ -519,7 +523,7 @@ void World::ContinueStagedLoad(double budget) {
   if (running) return;
   stagedFiber_.reset();
   holding_ = false;
-  settling_ = true;
+  settling_ = kFirstFrameShown;
   lastLoadSlices_ = stagedSlices_;
   Log::Debugf("Scene \"{}\" built and shown over {} frames, {} of them held", sceneName_, lastLoadSlices_,
               heldSlices_);

@@ -270,7 +270,10 @@ class World {
   int heldSlices_ = 0;
   bool holding_ = false;
   bool heldFrame_ = false;
-  bool settling_ = false;  // the next frame is the first after a staged switch
+  // Frames left of a staged switch's settling: the next is the first shown, then the second.
+  static constexpr int kFirstFrameShown = 2, kSecondFrameShown = 1;
+  static constexpr double kSettledDeltaTime = 1.0 / 60.0;  // the most the second one passes
+  int settling_ = 0;
   int lastLoadSlices_ = 0;
   // The staged build's own build depth and deferred wakes, swapped in while it runs.
   int stagedDepth_ = 0;

@@ -171,9 +171,14 @@ TEST_F(StagedSceneTest, TheOldSceneRunsWhileTheNewOneIsBuiltUnseenThenHeldFrames
   // Though it passes no time: its physics waits a frame.
   EXPECT_EQ(world.clock().deltaTime, 0);
   EXPECT_EQ(probe.fixedUpdates, 0);
-  Frames(1);
-  EXPECT_GT(world.clock().deltaTime, 0);
-  EXPECT_GT(probe.fixedUpdates, 0);
+  // The next passes one frame at most, however long the first picture took to put up (two fixed
+  // steps of 8 ms, not twenty-five of a 0.2 s catch-up); after that the usual cap holds again.
+  Frames(1, 0.25);
+  EXPECT_NEAR(world.clock().deltaTime, kFrame, 1e-9);
+  EXPECT_EQ(probe.fixedUpdates, 2);
+  Frames(1, 0.25);
+  EXPECT_NEAR(world.clock().deltaTime, engine::Clock::kMaximumDeltaTime, 1e-9);
+  EXPECT_EQ(probe.fixedUpdates, 2 + 25);
 }
 
 TEST_F(StagedSceneTest, ALoadAskedForDuringAStagedBuildFollowsItAndAWorldGoingAwayFinishesIt) {
