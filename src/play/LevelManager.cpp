@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/platform/Assets.h"
 
 namespace freekick {
@@ -27,16 +28,19 @@ void Link(engine::RecordReader& reader, std::string_view field, std::vector<Leve
   }
 }
 
+// A scene built over frames may give the frame back between records, in both passes.
 void Load(LevelManager::Levels& list) {
   const std::vector<engine::Assets::Record> records =
       engine::Assets::LoadRecordFolder(LevelManager::kAssetFolder);
   for (const engine::Assets::Record& record : records) {
+    engine::World::Checkpoint();
     engine::RecordReader reader(record.data(), record.file);
     auto level = std::make_unique<LevelInfo>();
     level->Read(reader, record.name);
     list.push_back(std::move(level));
   }
   for (size_t i = 0; i < records.size(); ++i) {
+    engine::World::Checkpoint();
     engine::RecordReader reader(records[i].data(), records[i].file);
     Link(reader, "unlockLevels", list[i]->unlockLevels);
     Link(reader, "lockEvents", list[i]->lockEvents);
