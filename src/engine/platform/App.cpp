@@ -46,13 +46,16 @@ bool App::RunFrame() {
     world_.Step(backend_->FrameDelta());
   }
   const double stepped = timed ? ThreadCpuMilliseconds() : 0;
-  backend_->Present();
+  // A held frame (a staged scene switching in) changes nothing on screen: the window keeps the last
+  // picture, and the switch's next slice follows at once rather than after drawing it all again.
+  const bool held = world_.heldFrame();
+  if (!held) backend_->Present();
   if (timed) {
     const double end = ThreadCpuMilliseconds();
     if (end - start > reportOver_) {
       Log::Infof("Frame {} ({}{}): {:.2f} ms of CPU: world {:.2f} ms, present {:.2f} ms{}",
-                 world_.clock().frameCount, SceneManager::activeSceneName(), world_.heldFrame() ? ", held" : "",
-                 end - start, stepped - start, end - stepped, backend_->presentNote());
+                 world_.clock().frameCount, SceneManager::activeSceneName(), held ? ", held" : "", end - start,
+                 stepped - start, end - stepped, held ? std::string() : backend_->presentNote());
     }
   }
   if (quit_) Files::Drain();

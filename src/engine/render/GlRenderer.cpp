@@ -307,10 +307,7 @@ void GlRenderer::DrawFrame(int width, int height) {
     World* world = World::Current();
     RenderSystem* rs = world ? world->FindSystem<RenderSystem>() : nullptr;
     const RenderFrame* frame = nullptr;
-    if (rs && world->heldFrame()) {
-      // A staged scene switching in: the last picture again, whatever has gone since.
-      frame = &rs->frame();
-    } else if (rs) {
+    if (rs) {
       // Built in the world's render phase; a world that skipped it (a system made later in the
       // frame, a surface resized since) is built now.
       const RenderFrame& built = rs->frame();

@@ -4,7 +4,10 @@
 #include <string>
 
 #include "engine/TempDir.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 #include "engine/platform/App.h"
 #include "engine/platform/Files.h"
 
@@ -73,6 +76,41 @@ TEST(AppTest, AWindowWritesBehindTheFrameAndClosingItDrainsTheQueue) {
   }
   EXPECT_FALSE(Files::writeBehind()) << "the app's end stops the writer";
   Files::ResetDataDir();
+}
+
+// A staged switch's held frames draw nothing: the window keeps the old scene's last picture, and the
+// switch goes on in the next frame at once. The frames around it present as usual.
+TEST(AppTest, HeldFramesPresentNothing) {
+  struct CountingBackend : engine::HeadlessBackend {
+    void Present() override { ++presents; }
+    int presents = 0;
+  };
+  auto owned = std::make_unique<CountingBackend>();
+  CountingBackend& backend = *owned;
+  engine::App app(std::move(owned));
+  engine::SceneManager::Register("HeldFramesStaged", 60, [](engine::World& w) {
+    for (int i = 0; i < 4; ++i) w.CreateGameObject("Part").AddComponent<engine::Behaviour>();
+  });
+  double clock = 0;
+  app.world().SetStagedLoads(2, [&clock] { return ++clock; });
+  engine::SceneManager::LoadScene("HeldFramesStaged");
+  int held = 0, shown = 0;
+  for (int i = 0; i < 60 && (held == 0 || app.world().stagingScene()); ++i) {
+    const int before = backend.presents;
+    app.RunFrame();
+    if (app.world().heldFrame()) {
+      ++held;
+      EXPECT_EQ(backend.presents, before);
+    } else {
+      ++shown;
+      EXPECT_EQ(backend.presents, before + 1);
+    }
+  }
+  EXPECT_GT(held, 1);
+  EXPECT_GT(shown, 0) << "the build's frames, before the switch";
+  const int before = backend.presents;
+  app.RunFrame();
+  EXPECT_EQ(backend.presents, before + 1) << "the new scene's first frame";
 }
 
 }  // namespace

@@ -228,8 +228,8 @@ TEST_F(GlRendererTest, TheOverlayDrawsOverTheSceneFromTheBottomLeftInsideItsClip
   EXPECT_TRUE(DrawList2D::Frame().quads().empty()) << "drawn and cleared";
 }
 
-// A scene loaded in stages: while the old scene goes and the new one wakes and starts, the frames
-// show the old scene's last picture, and the new scene shows once it has started.
+// A scene loaded in stages: while the old scene goes and the new one wakes and starts, the window keeps
+// the old scene's last picture (held frames draw nothing), and the new scene shows once it has started.
 TEST_F(GlRendererTest, AStagedSwitchShowsTheLastPictureUntilTheNewSceneHasStarted) {
   // A corner of overlay in the scene's second colour, drawn each frame as the UI draws.
   struct Corner : Behaviour {
@@ -269,7 +269,10 @@ TEST_F(GlRendererTest, AStagedSwitchShowsTheLastPictureUntilTheNewSceneHasStarte
       ExpectColour(At(img, 32, 32), {255, 255, 255});
       break;
     }
-    if (world().heldFrame()) ++held;
+    if (world().heldFrame()) {
+      ++held;
+      continue;
+    }
     ExpectColour(At(img, 128, 128), {255, 0, 0});
     ExpectColour(At(img, 32, 32), {0, 255, 0});
   }
