@@ -42,9 +42,10 @@ StoryManager::Story StoryPanel(GameObject& canvas, const StoryArt& art) {
   ui::SpriteImage(ui::Element(*w.body, name + "Picture", {0.5f, 0.5f}, {270, 270}, {0, 180}), art.picture)
       .SetRaycastTarget(false);
 
-  // The caption slides up and fades in as it is shown.
+  // The caption slides up and fades in as it is shown. It has its phrase from the start (Sentences
+  // puts it there again once the dictionary is read), so the map's warm-up lays it out ahead.
   GameObject& caption = ui::Element(*w.body, name + "Caption", {0.5f, 0.5f}, {780, 300}, {0, -95});
-  ui::Label(caption, "", 50, engine::TextAnchor::MiddleCenter, kit::kInk);
+  ui::Label(caption, Phrase::Text(art.phrase), 50, engine::TextAnchor::MiddleCenter, kit::kInk);
   caption.AddComponent<Sentences>().idPhrase = art.phrase;
   caption.AddComponent<engine::CanvasGroup>();
   auto& slide = caption.AddComponent<TweenAnimation>();

@@ -267,4 +267,8 @@ size_t Font::atlasPageCount() const {
   return impl_->pages.size();
 }
 
+size_t Font::bakedGlyphCount() const {
+  return impl_->glyphs.size();
+}
+
 }  // namespace engine

@@ -58,6 +58,8 @@ class Font {
   const Glyph& GetGlyph(char32_t codepoint, int pixelSize);
   void Flush();
   size_t atlasPageCount() const;
+  // Glyphs baked so far, at every size.
+  size_t bakedGlyphCount() const;
 
  private:
   struct Impl;

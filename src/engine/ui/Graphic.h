@@ -28,6 +28,9 @@ class Graphic : public Component {
 
   // Adds the graphic's quads for the element described by `node` (its rect in pixels).
   virtual void Populate(UiPainter& painter, const UiNode& node) = 0;
+  // Makes ready what the first Populate of an element not shown yet would make (a text's layout and
+  // glyphs), so showing it later costs an ordinary frame; true when there was something to make.
+  virtual bool Prepare(UiPainter&, const UiNode&) { return false; }
 
  private:
   Color color_ = Color::White();

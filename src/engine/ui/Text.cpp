@@ -102,6 +102,21 @@ void Text::Populate(UiPainter& painter, const UiNode& node) {
                   drawColor(), scale, moving);
 }
 
+bool Text::Prepare(UiPainter& painter, const UiNode& node) {
+  if (text().empty()) return false;
+  Populate(painter, node);
+  // A panel that opens with a pop draws its texts from the coarse sizes while their size changes: those
+  // are baked now too, from the smallest up to the first over the size at rest. Most glyphs at those few
+  // sizes are shared with the texts prepared before.
+  const std::shared_ptr<Font> f = font();
+  const int top = Font::BakedSize(laidOutSettings_.fontSize * node.pixelsPerUnit(), true);
+  for (int size = Font::BakedSize(1, true);; size = Font::BakedSize(static_cast<float>(size + 1), true)) {
+    for (const TextLayout::Glyph& glyph : layout_.glyphs()) f->GetGlyph(glyph.codepoint, size);
+    if (size >= top) break;
+  }
+  return true;
+}
+
 bool Text::SameBox(Vector2 a, Vector2 b) {
   // Dividing the drawn box by the scale leaves rounding that is no change of layout.
   const auto same = [](float x, float y) { return std::abs(x - y) <= 1e-4f * std::max(1.0f, std::abs(y)); };

@@ -52,6 +52,7 @@ class Text : public Graphic {
   const TextLayout& layout() const { return layout_; }
 
   void Populate(UiPainter& painter, const UiNode& node) override;
+  bool Prepare(UiPainter& painter, const UiNode& node) override;
 
  private:
   template <class T>

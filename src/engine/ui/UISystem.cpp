@@ -38,17 +38,22 @@ Rect Bounds(const Matrix4& m, const Rect& r) {
   return {centre.x - ex, centre.y - ey, 2 * ex, 2 * ey};
 }
 
+// A component the walk uses: live, or (in a hidden part, which a warm-up walks) enabled.
 template <class T>
-T* Live(const GameObject& go) {
+T* Used(const GameObject& go, bool hidden) {
   T* c = go.GetComponent<T>();
-  return c && c->isActiveAndEnabled() ? c : nullptr;
+  return c && (hidden ? c->enabled() : c->isActiveAndEnabled()) ? c : nullptr;
 }
 
 // `parentSize` is the size of the parent's rect (none above a canvas: zero), which the element's own
-// rect follows; passing it down spares every element a walk up its parents.
+// rect follows; passing it down spares every element a walk up its parents. Inactive objects are left
+// out unless `hiddenVisit` is given: then they and everything under them go to it instead.
 void WalkObject(GameObject& go, const Matrix4& parentToScreen, Vector2 parentSize, const UiNode& inherited,
-                const UISystem::Visitor& visit) {
-  if (!go.activeSelf()) return;
+                const UISystem::Visitor& visit, const UISystem::Visitor* hiddenVisit, bool hidden) {
+  if (!go.activeSelf()) {
+    if (!hiddenVisit) return;
+    hidden = true;
+  }
   auto* rt = go.GetComponent<RectTransform>();
   if (!rt) return;
   UiNode node = inherited;
@@ -57,15 +62,15 @@ void WalkObject(GameObject& go, const Matrix4& parentToScreen, Vector2 parentSiz
   node.toScreen = parentToScreen * LocalMatrix(go.transform());
   node.localRect = rt->rectWithin(parentSize);
   node.screenRect = Bounds(node.toScreen, node.localRect);
-  if (auto* group = Live<CanvasGroup>(go)) {
+  if (auto* group = Used<CanvasGroup>(go, hidden)) {
     node.alpha *= group->alpha();
     node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts();
     node.interactable = node.interactable && group->interactable();
   }
-  node.graphic = Live<Graphic>(go);
-  const Mask* mask = Live<Mask>(go);
+  node.graphic = Used<Graphic>(go, hidden);
+  const Mask* mask = Used<Mask>(go, hidden);
   node.drawsGraphic = !mask || mask->showMaskGraphic();
-  visit(node);
+  (hidden ? *hiddenVisit : visit)(node);
 
   UiNode below = node;
   if (mask) {
@@ -75,7 +80,16 @@ void WalkObject(GameObject& go, const Matrix4& parentToScreen, Vector2 parentSiz
   const auto& children = go.transform().children();
   const Vector2 size{node.localRect.width, node.localRect.height};
   for (size_t i = 0; i < children.size(); ++i)
-    WalkObject(children[i]->gameObject(), node.toScreen, size, below, visit);
+    WalkObject(children[i]->gameObject(), node.toScreen, size, below, visit, hiddenVisit, hidden);
+}
+
+// Adds a node's graphic to the painter's list; false when it draws nothing of its own.
+bool Paint(UiPainter& painter, const UiNode& node) {
+  if (!node.graphic || !node.drawsGraphic) return false;
+  painter.SetClip(node.clipped, node.clip);
+  painter.SetAlpha(node.alpha);
+  node.graphic->Populate(painter, node);
+  return true;
 }
 
 }  // namespace
@@ -106,6 +120,10 @@ std::vector<Canvas*> UISystem::canvases() const {
 }
 
 void UISystem::Walk(const Visitor& visit) {
+  WalkCanvases(visit, nullptr);
+}
+
+void UISystem::WalkCanvases(const Visitor& visit, const Visitor* hiddenVisit) {
   for (Canvas* canvas : canvases()) {
     canvas->Refresh();
     const Transform* parent = canvas->transform().parent();
@@ -114,7 +132,7 @@ void UISystem::Walk(const Visitor& visit) {
     const RectTransform* own = canvas->gameObject().GetComponent<RectTransform>();
     const RectTransform* above = own ? own->parentRect() : nullptr;
     WalkObject(canvas->gameObject(), parent ? parent->localToWorldMatrix() : Matrix4(1.0f),
-               above ? above->size() : Vector2{0, 0}, root, visit);
+               above ? above->size() : Vector2{0, 0}, root, visit, hiddenVisit, false);
   }
 }
 
@@ -129,11 +147,7 @@ std::optional<UiNode> UISystem::Find(const GameObject& object) {
 void UISystem::Populate(DrawList2D& list, const std::function<void()>& between) {
   UiPainter painter(list);
   Walk([&](const UiNode& node) {
-    if (!node.graphic || !node.drawsGraphic) return;
-    painter.SetClip(node.clipped, node.clip);
-    painter.SetAlpha(node.alpha);
-    node.graphic->Populate(painter, node);
-    if (between) between();
+    if (Paint(painter, node) && between) between();
   });
   Font::FlushAll();
 }
@@ -141,10 +155,22 @@ void UISystem::Populate(DrawList2D& list, const std::function<void()>& between) 
 void UISystem::WarmUp() {
   if (!RenderSystem::presenting()) return;
   DrawList2D scratch;
-  Populate(scratch, [&scratch] {
+  UiPainter painter(scratch);
+  const auto next = [&scratch] {
     scratch.Clear();
     World::Checkpoint();
-  });
+  };
+  // What is shown is drawn as the first frame will draw it; what is hidden (a panel that opens later)
+  // is prepared as it stands, so opening it does not lay out and bake its texts in that frame.
+  const Visitor hidden = [&](const UiNode& node) {
+    if (node.graphic && node.drawsGraphic && node.graphic->Prepare(painter, node)) next();
+  };
+  WalkCanvases(
+      [&](const UiNode& node) {
+        if (Paint(painter, node)) next();
+      },
+      &hidden);
+  Font::FlushAll();
 }
 
 void UISystem::Render() {

@@ -29,7 +29,7 @@ class UISystem : public WorldSystem {
   int order() const override { return 100; }
   void Render() override;
   // Lays out and bakes every graphic a frame would draw, a checkpoint after each, so a staged scene's
-  // first frame finds its texts ready.
+  // first frame finds its texts ready; the graphics of hidden parts are prepared too (Graphic::Prepare).
   void WarmUp() override;
 
   void Register(Canvas& canvas);
@@ -47,6 +47,9 @@ class UISystem : public WorldSystem {
   void Populate(DrawList2D& list, const std::function<void()>& between = {});
 
  private:
+  // Walk, and with `hiddenVisit` the inactive parts too, which go to it.
+  void WalkCanvases(const Visitor& visit, const Visitor* hiddenVisit);
+
   std::vector<Canvas*> canvases_;
 };
 

@@ -242,16 +242,40 @@ TEST_F(TextComponentTest, ScalingTheElementScalesTheDrawnTextAndKeepsItsLayout) 
   EXPECT_NEAR(bakedOverDrawn(), 1.0f, 0.1f);
 }
 
-// A staged scene's warm-up lays its texts out ahead of the first frame, which draws them unchanged.
+// A staged scene's warm-up lays its texts out ahead of the first frame, which draws them unchanged;
+// so too the texts of a panel that opens later, which opening then draws as laid out.
 TEST_F(TextComponentTest, WarmingUpLaysTextsOutWithoutDrawingThem) {
   text->SetText("Level 12");
+  GameObject& panel = MakeElement("Panel", canvas, {0.5f, 0.5f}, {600, 400});
+  auto& hidden = MakeElement("Title", panel, {0.5f, 0.5f}, {600, 200}).AddComponent<Text>();
+  hidden.SetText("Shop");
+  auto& off = MakeElement("Off", panel, {0.5f, 0.5f}, {600, 200}).AddComponent<Text>();
+  off.SetText("Later");
+  off.SetEnabled(false);
+  panel.SetActive(false);
+
   world.System<UISystem>().WarmUp();
   EXPECT_TRUE(DrawList2D::Frame().quads().empty());
   const Vector2 laidOut = text->layout().size();
   EXPECT_GT(laidOut.x, 0);
+  const Vector2 hiddenLaidOut = hidden.layout().size();
+  EXPECT_GT(hiddenLaidOut.x, 0) << "a hidden panel's text is laid out too";
+  EXPECT_EQ(off.layout().size().x, 0) << "but not a disabled one";
   Step();
-  EXPECT_EQ(DrawList2D::Frame().quads().size(), 7u);
+  EXPECT_EQ(DrawList2D::Frame().quads().size(), 7u) << "the hidden panel draws nothing";
   EXPECT_EQ(text->layout().size(), laidOut);
+
+  // Opening it with a pop (its size growing to rest over a few frames) bakes no glyph: the sizes a
+  // changing size draws from were baked with it.
+  const size_t baked = Font::Default()->bakedGlyphCount();
+  panel.SetActive(true);
+  for (float scale : {0.2f, 0.45f, 0.7f, 0.95f, 1.05f, 1.0f}) {
+    panel.transform().SetLocalScale({scale, scale, 1});
+    Step();
+    EXPECT_EQ(DrawList2D::Frame().quads().size(), 7u + 4u);
+  }
+  EXPECT_EQ(hidden.layout().size(), hiddenLaidOut);
+  EXPECT_EQ(Font::Default()->bakedGlyphCount(), baked);
 }
 
 TEST_F(TextComponentTest, BestFitShrinksTheTextUntilItFits) {
