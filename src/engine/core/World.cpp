@@ -561,6 +561,9 @@ void World::SwitchStagedScene() {
     if (o && !o->destroyed_ && !o->staged_ && !o->kept_ && !o->transform().parent()) oldRoots.push_back(o.get());
   }
   for (GameObject* root : oldRoots) DestroyImmediate(root);
+  // Their entries leave the registries here, in a held frame, rather than in the first frame shown.
+  CompactRegistries();
+  HeldCheckpoint();
   for (const auto& o : objects_) {
     if (o) o->staged_ = false;
   }
