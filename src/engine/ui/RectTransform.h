@@ -56,6 +56,11 @@ class RectTransform : public Component {
   // The root canvas above (or on) this element, if any.
   Canvas* canvas() const;
 
+  // Left out of drawing, with everything under it, while a child of `parent` (hit tests and queries
+  // still see it): a scroll view culls its content's children far outside its view. Null draws it.
+  const Transform* culledUnder() const { return culledUnder_; }
+  void SetCulledUnder(const Transform* parent) { culledUnder_ = parent; }
+
  private:
   friend class Canvas;
 
@@ -80,6 +85,7 @@ class RectTransform : public Component {
   mutable Vector2 written_{0, 0};
   mutable const Transform* placedParent_ = nullptr;
   mutable bool adopted_ = false;
+  const Transform* culledUnder_ = nullptr;
 };
 
 }  // namespace engine

@@ -4,7 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiGeometry.h"
 
 namespace engine {
 namespace {
@@ -40,6 +42,7 @@ RectTransform* ScrollRect::content() const {
 }
 
 void ScrollRect::SetContent(RectTransform* content) {
+  CullContent(true);
   content_ = content;
   contentLife_ = content ? content->lifeToken() : Object::LifeToken{};
   hasPrevious_ = false;
@@ -189,9 +192,50 @@ void ScrollRect::OnEndDrag(const PointerEventData&) {
 void ScrollRect::OnDisable() {
   dragging_ = false;
   velocity_ = {0, 0};
+  CullContent(true);
 }
 
 void ScrollRect::LateUpdate() {
+  Move();
+  CullContent();
+}
+
+void ScrollRect::CullContent(bool none) {
+  RectTransform* c = content();
+  if (!c) return;
+  const RectTransform* view = viewport();
+  const Mask* mask = view ? view->GetComponent<Mask>() : nullptr;
+  none = none || !mask || !mask->isActiveAndEnabled();
+  // The view, grown by its own size on every side, in the content's units.
+  Rect near{};
+  if (!none) {
+    Vector2 lo{0, 0}, hi{0, 0};
+    bool first = true;
+    for (const Vector3& corner : view->GetWorldCorners()) {
+      const Vector3 local = c->transform().InverseTransformPoint(corner);
+      lo = first ? Vector2{local} : glm::min(lo, Vector2{local});
+      hi = first ? Vector2{local} : glm::max(hi, Vector2{local});
+      first = false;
+    }
+    const Vector2 size = hi - lo;
+    near = {lo.x - size.x, lo.y - size.y, 3 * size.x, 3 * size.y};
+  }
+  const Transform& parent = c->transform();
+  const Vector2 contentSize = c->size();
+  for (Transform* child : parent.children()) {
+    auto* rt = child->gameObject().GetComponent<RectTransform>();
+    if (!rt) continue;
+    bool far = false;
+    if (!none) {
+      const Rect r = ui_geometry::Bounds(ui_geometry::LocalMatrix(*child), rt->rectWithin(contentSize));
+      far = r.x > near.x + near.width || r.x + r.width < near.x || r.y > near.y + near.height ||
+            r.y + r.height < near.y;
+    }
+    rt->SetCulledUnder(far ? &parent : nullptr);
+  }
+}
+
+void ScrollRect::Move() {
   RectTransform* c = content();
   if (!c) return;
   const float dt = Time::unscaledDeltaTime();

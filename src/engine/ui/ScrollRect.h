@@ -16,6 +16,10 @@ class RectTransform;
 // The normalised position is (0, 0) when the content's lower-left corner meets the viewport's and
 // (1, 1) when its upper-right corner does; a content smaller than the viewport stays where its pivot
 // puts it and reads 0.
+//
+// When the viewport masks the content, the content's children whose rects lie more than a viewport's
+// size beyond it are left out of drawing (RectTransform::SetCulledUnder): a child must not draw
+// further than that outside its own rect. A long map of levels draws only the part near the view.
 class ScrollRect : public Behaviour, public PointerHandler {
  public:
   enum class MovementType { Unrestricted, Elastic, Clamped };
@@ -74,6 +78,9 @@ class ScrollRect : public Behaviour, public PointerHandler {
   // How far the content must move to be back inside the viewport after moving by `delta`.
   Vector2 OffsetFor(Vector2 delta) const;
   Vector2 ToViewport(Vector2 pixel) const;
+  void Move();
+  // Culls the content's children far outside a masking viewport, or none (`none`).
+  void CullContent(bool none = false);
   void SetNormalizedAxis(int axis, float value);
   void SetContentPosition(Vector2 position);
   bool Scrolls(int axis) const { return axis == 0 ? horizontal_ : vertical_; }

@@ -12,31 +12,14 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiGeometry.h"
 #include "engine/ui/UiPainter.h"
 
 namespace engine {
 namespace {
 
-// Translation * rotation * scale, written out: the walk makes one per element every frame.
-Matrix4 LocalMatrix(const Transform& t) {
-  Matrix4 m = glm::mat4_cast(t.localRotation());
-  const Vector3 scale = t.localScale();
-  m[0] *= scale.x;
-  m[1] *= scale.y;
-  m[2] *= scale.z;
-  m[3] = Vector4(t.localPosition(), 1.0f);
-  return m;
-}
-
-// Screen bounds of a rect under an affine map (the walk's matrices have no projection): the centre
-// moves, and the half extents spread along the absolute columns.
-Rect Bounds(const Matrix4& m, const Rect& r) {
-  const Vector4 centre = m * Vector4(r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0, 1);
-  const float hx = std::abs(r.width) * 0.5f, hy = std::abs(r.height) * 0.5f;
-  const float ex = std::abs(m[0][0]) * hx + std::abs(m[1][0]) * hy;
-  const float ey = std::abs(m[0][1]) * hx + std::abs(m[1][1]) * hy;
-  return {centre.x - ex, centre.y - ey, 2 * ex, 2 * ey};
-}
+using ui_geometry::Bounds;
+using ui_geometry::LocalMatrix;
 
 // A component the walk uses: live, or (in a hidden part, which a warm-up walks) enabled.
 template <class T>
@@ -48,14 +31,16 @@ T* Used(const GameObject& go, bool hidden) {
 // `parentSize` is the size of the parent's rect (none above a canvas: zero), which the element's own
 // rect follows; passing it down spares every element a walk up its parents. Inactive objects are left
 // out unless `hiddenVisit` is given: then they and everything under them go to it instead.
+// A drawing walk (`drawing`) also leaves out what a scroll view culled (RectTransform::culledUnder).
 void WalkObject(GameObject& go, const Matrix4& parentToScreen, Vector2 parentSize, const UiNode& inherited,
-                const UISystem::Visitor& visit, const UISystem::Visitor* hiddenVisit, bool hidden) {
+                const UISystem::Visitor& visit, const UISystem::Visitor* hiddenVisit, bool hidden, bool drawing) {
   if (!go.activeSelf()) {
     if (!hiddenVisit) return;
     hidden = true;
   }
   auto* rt = go.GetComponent<RectTransform>();
   if (!rt) return;
+  if (drawing && rt->culledUnder() && rt->culledUnder() == go.transform().parent()) return;
   UiNode node = inherited;
   node.gameObject = &go;
   node.rectTransform = rt;
@@ -80,7 +65,7 @@ void WalkObject(GameObject& go, const Matrix4& parentToScreen, Vector2 parentSiz
   const auto& children = go.transform().children();
   const Vector2 size{node.localRect.width, node.localRect.height};
   for (size_t i = 0; i < children.size(); ++i)
-    WalkObject(children[i]->gameObject(), node.toScreen, size, below, visit, hiddenVisit, hidden);
+    WalkObject(children[i]->gameObject(), node.toScreen, size, below, visit, hiddenVisit, hidden, drawing);
 }
 
 // Adds a node's graphic to the painter's list; false when it draws nothing of its own.
@@ -120,10 +105,10 @@ std::vector<Canvas*> UISystem::canvases() const {
 }
 
 void UISystem::Walk(const Visitor& visit) {
-  WalkCanvases(visit, nullptr);
+  WalkCanvases(visit, nullptr, false);
 }
 
-void UISystem::WalkCanvases(const Visitor& visit, const Visitor* hiddenVisit) {
+void UISystem::WalkCanvases(const Visitor& visit, const Visitor* hiddenVisit, bool drawing) {
   for (Canvas* canvas : canvases()) {
     canvas->Refresh();
     const Transform* parent = canvas->transform().parent();
@@ -132,7 +117,7 @@ void UISystem::WalkCanvases(const Visitor& visit, const Visitor* hiddenVisit) {
     const RectTransform* own = canvas->gameObject().GetComponent<RectTransform>();
     const RectTransform* above = own ? own->parentRect() : nullptr;
     WalkObject(canvas->gameObject(), parent ? parent->localToWorldMatrix() : Matrix4(1.0f),
-               above ? above->size() : Vector2{0, 0}, root, visit, hiddenVisit, false);
+               above ? above->size() : Vector2{0, 0}, root, visit, hiddenVisit, false, drawing);
   }
 }
 
@@ -146,9 +131,11 @@ std::optional<UiNode> UISystem::Find(const GameObject& object) {
 
 void UISystem::Populate(DrawList2D& list, const std::function<void()>& between) {
   UiPainter painter(list);
-  Walk([&](const UiNode& node) {
-    if (Paint(painter, node) && between) between();
-  });
+  WalkCanvases(
+      [&](const UiNode& node) {
+        if (Paint(painter, node) && between) between();
+      },
+      nullptr, true);
   Font::FlushAll();
 }
 
@@ -169,7 +156,7 @@ void UISystem::WarmUp() {
       [&](const UiNode& node) {
         if (Paint(painter, node)) next();
       },
-      &hidden);
+      &hidden, false);
   Font::FlushAll();
 }
 

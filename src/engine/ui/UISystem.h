@@ -43,12 +43,14 @@ class UISystem : public WorldSystem {
   // The element as the walk sees it; nothing when it is not on a canvas or not active.
   std::optional<UiNode> Find(const GameObject& object);
   // Adds the canvases' quads to `list`; Render does this into the frame's list. `between` runs after
-  // each graphic.
+  // each graphic. Scroll view content culled far outside its view is left out (the walk and Find
+  // still see it).
   void Populate(DrawList2D& list, const std::function<void()>& between = {});
 
  private:
-  // Walk, and with `hiddenVisit` the inactive parts too, which go to it.
-  void WalkCanvases(const Visitor& visit, const Visitor* hiddenVisit);
+  // Walk, and with `hiddenVisit` the inactive parts too, which go to it. A drawing walk leaves out
+  // what scroll views culled.
+  void WalkCanvases(const Visitor& visit, const Visitor* hiddenVisit, bool drawing);
 
   std::vector<Canvas*> canvases_;
 };

@@ -3,6 +3,7 @@
 #include "UiFixture.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine::test {
 namespace {
@@ -138,6 +139,54 @@ TEST_F(ScrollRectTest, TheMaskCullsAndClipsTheContent) {
   Step();
   ASSERT_EQ(quads.size(), 2u);
   EXPECT_EQ(quads[1].color, Color(0, 1, 0, 1)) << "now the last item shows";
+}
+
+// Content more than a viewport's height beyond the view is left out of the drawing walk, though the
+// walk that hit tests and queries use still finds it; scrolling near, unmasking the view or taking
+// the child out of the content draws it again.
+TEST_F(ScrollRectTest, ContentFarOutsideAMaskedViewIsNotWalkedForDrawing) {
+  RectTransform::Of(content).SetSizeDelta({0, 3000});
+  struct Counted : Image {
+    void Populate(UiPainter& painter, const UiNode& node) override {
+      ++populated;
+      Image::Populate(painter, node);
+    }
+    int populated = 0;
+  };
+  GameObject& far = MakeElement("Far", content, {0.5f, 1}, {300, 100}, {0, -2500});
+  const Counted& counted = far.AddComponent<Counted>();
+  Step();
+  const RectTransform& farRt = RectTransform::Of(far);
+  EXPECT_EQ(farRt.culledUnder(), &content.transform());
+  const int populated = counted.populated;
+  Step();
+  EXPECT_EQ(counted.populated, populated) << "not even visited for drawing";
+  EXPECT_EQ(RectTransform::Of(item->gameObject()).culledUnder(), nullptr) << "in the view";
+  EXPECT_TRUE(world.System<UISystem>().Find(far).has_value());
+
+  scroll->SetVerticalNormalizedPosition(0);
+  Step();
+  Step();
+  EXPECT_EQ(farRt.culledUnder(), nullptr);
+  EXPECT_GT(counted.populated, populated);
+  EXPECT_NE(RectTransform::Of(item->gameObject()).culledUnder(), nullptr);
+
+  view.GetComponent<Mask>()->SetEnabled(false);
+  Step();
+  EXPECT_EQ(RectTransform::Of(item->gameObject()).culledUnder(), nullptr) << "unmasked content shows";
+
+  view.GetComponent<Mask>()->SetEnabled(true);
+  scroll->SetVerticalNormalizedPosition(1);
+  Step();
+  ASSERT_EQ(farRt.culledUnder(), &content.transform());
+  // Moved out of the content onto the screen, it draws at once.
+  DrawList2D culled;
+  world.System<UISystem>().Populate(culled);
+  far.transform().SetParent(&canvas.transform(), false);
+  RectTransform::Of(far).SetAnchoredPosition({0, 0});
+  DrawList2D moved;
+  world.System<UISystem>().Populate(moved);
+  EXPECT_EQ(moved.quads().size(), culled.quads().size() + 1);
 }
 
 TEST_F(ScrollRectTest, TapsClickItemsInsideTheViewportButDragsScrollInstead) {
