@@ -214,7 +214,9 @@ void World::Step(double realDelta) {
   if (holding_) {
     ++heldSlices_;
     // A staged scene is switching in: nothing else runs, no time passes, and the last picture stays.
-    ContinueStagedLoad(SliceBudget());
+    // Nothing is drawn in these frames, so they take half a frame's budget: more of them cost next to
+    // nothing, and a unit of work that overruns its slice still ends well inside the frame.
+    ContinueStagedLoad(frameMilliseconds_ / 2);
     return;
   }
   // The first frame after a staged switch passes no time, so the new scene's first physics steps come

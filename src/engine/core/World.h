@@ -143,8 +143,9 @@ class World {
   // scene's objects), and nothing of it wakes, so nothing of it steps, draws, collides or sounds. Then the switch: the old scene is destroyed, the new one wakes and its components start,
   // exactly as a whole load and the next frame's Start calls do them, also a slice a frame; those
   // frames are held: they run nothing else (no fixed step, update, routine, delayed call or system;
-  // the clock stands still) and show the last picture again, and the first frame after them passes no
-  // time (it runs no fixed step). A load asked for meanwhile follows it.
+  // the clock stands still; App presents nothing in them, so the window keeps the last picture) and
+  // take half the budget; the first frame after them passes no time (it runs no fixed step), the
+  // second one frame at most. A load asked for meanwhile follows it.
   // 0 (the default, and every headless run) loads a scene whole in the frame it is asked for.
   void SetStagedLoads(double frameMilliseconds, std::function<double()> clockMilliseconds);
   bool stagingScene() const { return stagedFiber_ != nullptr; }
