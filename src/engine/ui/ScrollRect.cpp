@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiGeometry.h"
@@ -201,6 +202,8 @@ void ScrollRect::LateUpdate() {
 }
 
 void ScrollRect::CullContent(bool none) {
+  // Headless nothing is drawn, so nothing needs culling.
+  if (!none && !RenderSystem::presenting()) return;
   RectTransform* c = content();
   if (!c) return;
   const RectTransform* view = viewport();

@@ -17,9 +17,9 @@ class RectTransform;
 // (1, 1) when its upper-right corner does; a content smaller than the viewport stays where its pivot
 // puts it and reads 0.
 //
-// When the viewport masks the content, the content's children whose rects lie more than a viewport's
-// size beyond it are left out of drawing (RectTransform::SetCulledUnder): a child must not draw
-// further than that outside its own rect. A long map of levels draws only the part near the view.
+// In a window, when the viewport masks the content, the content's children whose rects lie more than
+// a viewport's size beyond it are left out of drawing (RectTransform::SetCulledUnder): a child must not
+// draw further than that outside its own rect. A long map of levels draws only the part near the view.
 class ScrollRect : public Behaviour, public PointerHandler {
  public:
   enum class MovementType { Unrestricted, Elastic, Clamped };
