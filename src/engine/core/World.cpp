@@ -223,8 +223,11 @@ void World::Step(double realDelta) {
   // a frame after its first picture rather than in the same frame. Putting that picture up is slow (its
   // textures and meshes go to the GPU), and the frame after does not catch that up in fixed steps.
   double delta = realDelta;
-  if (settling_ == kFirstFrameShown) delta = 0;
-  else if (settling_ == kSecondFrameShown) delta = std::min(realDelta, kSettledDeltaTime);
+  if (settling_ == kFirstFrameShown) {
+    delta = 0;
+  } else if (settling_ == kSecondFrameShown) {
+    delta = std::min(realDelta, kSettledDeltaTime);
+  }
   if (settling_ > 0) --settling_;
   clock_.BeginFrame(delta);
   RunFixedSteps();
@@ -380,7 +383,8 @@ void World::CompactRegistries() {
        {&components_, &fixedUpdaters_, &updaters_, &lateUpdaters_, &guiDrawers_, &pendingStarts_}) {
     list->erase(std::remove_if(list->begin(), list->end(), destroyed), list->end());
   }
-  for (ByClass& c : byClass_) c.members.erase(std::remove_if(c.members.begin(), c.members.end(), destroyed), c.members.end());
+  for (ByClass& c : byClass_)
+    c.members.erase(std::remove_if(c.members.begin(), c.members.end(), destroyed), c.members.end());
   std::make_heap(pendingStarts_.begin(), pendingStarts_.end(), StartsLater);
 }
 

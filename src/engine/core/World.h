@@ -92,7 +92,8 @@ class World {
         if (Findable(*c, includeInactive)) found.push_back(c);
       }
     });
-    std::sort(found.begin(), found.end(), [](const Component* a, const Component* b) { return a->sequence_ < b->sequence_; });
+    std::sort(found.begin(), found.end(),
+              [](const Component* a, const Component* b) { return a->sequence_ < b->sequence_; });
     std::vector<T*> out;
     out.reserve(found.size());
     for (Component* c : found) out.push_back(dynamic_cast<T*>(c));
@@ -140,13 +141,13 @@ class World {
   // is read at every checkpoint), and at least a third of that, so a load moves on even behind an old
   // scene whose own frames take most of it. Until the builder is done what it makes is seen by the
   // builder alone (lookups made outside it do not find it, and the builder's do not find the old
-  // scene's objects), and nothing of it wakes, so nothing of it steps, draws, collides or sounds. Then the switch: the old scene is destroyed, the new one wakes and its components start,
-  // exactly as a whole load and the next frame's Start calls do them, also a slice a frame; those
-  // frames are held: they run nothing else (no fixed step, update, routine, delayed call or system;
-  // the clock stands still; App presents nothing in them, so the window keeps the last picture) and
-  // take half the budget; the first frame after them passes no time (it runs no fixed step), the
-  // second one frame at most. A load asked for meanwhile follows it.
-  // 0 (the default, and every headless run) loads a scene whole in the frame it is asked for.
+  // scene's objects), and nothing of it wakes, so nothing of it steps, draws, collides or sounds. Then the
+  // switch: the old scene is destroyed, the new one wakes and its components start, exactly as a whole load
+  // and the next frame's Start calls do them, also a slice a frame; those frames are held: they run nothing
+  // else (no fixed step, update, routine, delayed call or system; the clock stands still; App presents
+  // nothing in them, so the window keeps the last picture) and take half the budget; the first frame after
+  // them passes no time (it runs no fixed step), the second one frame at most. A load asked for meanwhile
+  // follows it. 0 (the default, and every headless run) loads a scene whole in the frame it is asked for.
   void SetStagedLoads(double frameMilliseconds, std::function<double()> clockMilliseconds);
   bool stagingScene() const { return stagedFiber_ != nullptr; }
   // A load asked for or under way: the scene named is not yet the one shown.
@@ -178,7 +179,8 @@ class World {
   // Whether a lookup made now may find `object` (see SetStagedLoads).
   bool Visible(const GameObject& object) const;
   bool Findable(const Component& c, bool includeInactive) const {
-    return !c.isDestroyed() && Visible(c.gameObject()) && (includeInactive || c.gameObject().activeInHierarchy());
+    return !c.isDestroyed() && Visible(c.gameObject()) &&
+           (includeInactive || c.gameObject().activeInHierarchy());
   }
   // Components by their own class, each list in the order they were made; which classes are a T is
   // learnt once per class from a member (a class with no members yet is asked again later).
@@ -186,14 +188,9 @@ class World {
     std::type_index type;
     std::vector<Component*> members;
   };
-  template <class T>
-  static const void* LookupKey() {
-    static const char key = 0;
-    return &key;
-  }
   template <class T, class F>
   void ForEachClassOf(F&& f) const {
-    std::vector<std::int8_t>& isT = classMatches_[LookupKey<T>()];
+    std::vector<std::int8_t>& isT = classMatches_[GameObject::TypeKey<T>()];
     isT.resize(byClass_.size(), -1);
     for (size_t i = 0; i < byClass_.size(); ++i) {
       const std::vector<Component*>& members = byClass_[i].members;

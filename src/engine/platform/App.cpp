@@ -54,8 +54,8 @@ bool App::RunFrame() {
     const double end = ThreadCpuMilliseconds();
     if (end - start > reportOver_) {
       Log::Infof("Frame {} ({}{}): {:.2f} ms of CPU: world {:.2f} ms, present {:.2f} ms{}",
-                 world_.clock().frameCount, SceneManager::activeSceneName(), held ? ", held" : "", end - start,
-                 stepped - start, end - stepped, held ? std::string() : backend_->presentNote());
+                 world_.clock().frameCount, SceneManager::activeSceneName(), held ? ", held" : "",
+                 end - start, stepped - start, end - stepped, held ? std::string() : backend_->presentNote());
     }
   }
   if (quit_) Files::Drain();

@@ -33,7 +33,8 @@ T* Used(const GameObject& go, bool hidden) {
 // out unless `hiddenVisit` is given: then they and everything under them go to it instead.
 // A drawing walk (`drawing`) also leaves out what a scroll view culled (RectTransform::culledUnder).
 void WalkObject(GameObject& go, const Matrix4& parentToScreen, Vector2 parentSize, const UiNode& inherited,
-                const UISystem::Visitor& visit, const UISystem::Visitor* hiddenVisit, bool hidden, bool drawing) {
+                const UISystem::Visitor& visit, const UISystem::Visitor* hiddenVisit, bool hidden,
+                bool drawing) {
   if (!go.activeSelf()) {
     if (!hiddenVisit) return;
     hidden = true;

@@ -214,8 +214,7 @@ TEST_F(LifecycleTest, FindObjectsOfABaseClassInCreationOrderAcrossClasses) {
   PrivateHooks& d = Make("d").AddComponent<PrivateHooks>(log);
   EXPECT_EQ(world.FindObjectOfType<LoggingBase>(), &a);
   EXPECT_EQ(world.FindObjectsOfType<LoggingBase>(), (std::vector<LoggingBase*>{&a, &c, &d}));
-  EXPECT_EQ(world.FindObjectsOfType<engine::Behaviour>(),
-            (std::vector<engine::Behaviour*>{&a, &b, &c, &d}));
+  EXPECT_EQ(world.FindObjectsOfType<engine::Behaviour>(), (std::vector<engine::Behaviour*>{&a, &b, &c, &d}));
   EXPECT_EQ(world.FindObjectOfType<Enabler>(), nullptr);
   Enabler& e = Make("e").AddComponent<Enabler>(log);
   EXPECT_EQ(world.FindObjectOfType<Enabler>(), &e);
@@ -226,8 +225,7 @@ TEST_F(LifecycleTest, FindObjectsOfABaseClassInCreationOrderAcrossClasses) {
   EXPECT_EQ(world.FindObjectOfType<LoggingBase>(true), &a);
   EXPECT_EQ(world.FindObjectsOfType<LoggingBase>(true), (std::vector<LoggingBase*>{&a, &d}));
   Frames(1);
-  EXPECT_EQ(world.FindObjectsOfType<engine::Behaviour>(),
-            (std::vector<engine::Behaviour*>{&b, &d, &e}));
+  EXPECT_EQ(world.FindObjectsOfType<engine::Behaviour>(), (std::vector<engine::Behaviour*>{&b, &d, &e}));
 }
 
 // A scene's worth of destroyed objects is freed over frames, oldest first, and every one in the end;

@@ -131,7 +131,8 @@ TEST_F(StagedSceneTest, TheOldSceneRunsWhileTheNewOneIsBuiltUnseenThenHeldFrames
       // The frame whose slice ended the build began the switch (its slice may end before the first
       // piece of it).
       if (!log.empty()) {
-        EXPECT_EQ(log.front(), "first:OnDisable") << "nothing of the new scene wakes or applies before the switch";
+        EXPECT_EQ(log.front(), "first:OnDisable")
+            << "nothing of the new scene wakes or applies before the switch";
       }
       continue;
     }
